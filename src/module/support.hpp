@@ -1,0 +1,73 @@
+// Small helpers shared by the function files: the two ways of forming a mean,
+// trace output, and the precondition checks that turn a broken contract into
+// a Python exception before anything is printed.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tolvanex {
+
+// Mean as a sum of quotients: each element divided by the count, then added.
+inline double mean_of_quotients(const std::vector<double>& v) {
+    const double n = static_cast<double>(v.size());
+    double sum = 0.0;
+    for (double e : v) sum += e / n;
+    return sum;
+}
+
+// Mean as one division of the finished sum.
+inline double mean_of_sum(const std::vector<double>& v) {
+    double sum = 0.0;
+    for (double e : v) sum += e;
+    return sum / static_cast<double>(v.size());
+}
+
+// One trace line: label, value, end of line (flushes).
+template <typename T>
+inline void trace(const char* label, const T& value) {
+    std::cout << label << value << std::endl;
+}
+
+// A result label: written alone, no end of line, no flush.
+inline void result_label(const char* label) { std::cout << label; }
+
+// Errors surface as ValueError, IndexError and OverflowError through the
+// binding layer's standard translation of these exception types.
+[[noreturn]] inline void fail_value(const char* fn, const std::string& what) {
+    throw std::invalid_argument(std::string(fn) + ": " + what);
+}
+[[noreturn]] inline void fail_index(const char* fn, const std::string& what) {
+    throw std::out_of_range(std::string(fn) + ": " + what);
+}
+[[noreturn]] inline void fail_overflow(const char* fn, const std::string& what) {
+    throw std::overflow_error(std::string(fn) + ": " + what);
+}
+
+inline void require_nonempty(const std::vector<double>& v, const char* fn) {
+    if (v.empty()) fail_value(fn, "the list is empty");
+}
+
+// The second list is read at every index of the first.
+template <typename A, typename B>
+inline void require_second_covers_first(const A& first, const B& second, const char* fn) {
+    if (second.size() < first.size())
+        fail_value(fn, "the second argument (" + std::to_string(second.size()) +
+                           " elements) is shorter than the first (" +
+                           std::to_string(first.size()) + " elements)");
+}
+
+// Truncation toward zero of a value that must become an int: NaN and values
+// whose integer part lies outside the int range have no defined conversion.
+inline int checked_trunc(double v, const char* fn) {
+    if (std::isnan(v)) fail_value(fn, "NaN has no integer value");
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        fail_overflow(fn, "value " + std::to_string(v) + " does not fit a 32-bit int");
+    return static_cast<int>(v);
+}
+
+}  // namespace tolvanex

@@ -1,0 +1,79 @@
+// mean, max, min, range, median, mode.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+double mean(const Numbers& values) { return mean_of_sum(values); }
+
+int max(Numbers values) {
+    require_nonempty(values, "max");
+    int m = checked_trunc(values[0], "max");
+    for (double v : values)
+        if (v > m) m = checked_trunc(v, "max");
+    result_label("The max value is: ");
+    return m;
+}
+
+double min(Numbers values) {
+    require_nonempty(values, "min");
+    int m = checked_trunc(values[0], "min");
+    for (double v : values)
+        if (m > v) m = checked_trunc(v, "min");
+    result_label("The min value: ");
+    return m;
+}
+
+int range(Numbers values) {
+    require_nonempty(values, "range");
+    int mn = checked_trunc(values[0], "range");
+    for (double v : values)
+        if (mn > v) mn = checked_trunc(v, "range");
+    int mx = checked_trunc(values[0], "range");
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] > mx) mx = checked_trunc(values[i], "range");
+    const std::int64_t span = static_cast<std::int64_t>(mx) - mn;
+    if (span > 2147483647) fail_overflow("range", "the difference of the extremes does not fit a 32-bit int");
+    trace("The max value is: ", mx);
+    trace("The min value is: ", mn);
+    return static_cast<int>(span);
+}
+
+double median(Numbers values) {
+    require_nonempty(values, "median");
+    // Same as < for numbers; NaN goes last so the sort stays a strict weak order.
+    std::sort(values.begin(), values.end(), [](double a, double b) {
+        return !std::isnan(a) && (std::isnan(b) || a < b);
+    });
+    const std::size_t n = values.size();
+    const bool even = n % 2 == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        trace("The sorted values are: ", values[i]);
+        if (even) {
+            trace("Prev Index: ", values[n / 2]);
+            trace("Prev Index: ", values[n / 2 - 1]);
+        }
+    }
+    const double result = even ? (values[n / 2] + values[n / 2 - 1]) * 0.5 : values[n / 2];
+    result_label("The median value is: ");
+    return result;
+}
+
+void mode(Numbers values) {
+    for (double e : values) {
+        int count = 0;
+        for (double other : values)
+            if (other == e) ++count;
+        if (count > 1) {
+            trace("Element: ", e);
+            trace("Mode: ", count);
+        }
+    }
+}
+
+}  // namespace tolvanex

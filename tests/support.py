@@ -1,0 +1,37 @@
+"""Helpers shared by the test modules."""
+import ctypes
+import math
+
+_libc = ctypes.CDLL(None)
+_libm = ctypes.CDLL("libm.so.6")
+_libm.pow.restype = ctypes.c_double
+_libm.pow.argtypes = [ctypes.c_double, ctypes.c_double]
+
+NAN = float("nan")
+INF = float("inf")
+
+
+def flush_c_stdio():
+    """Push out what the C++ stream left in the C stdio buffer (pending labels)."""
+    _libc.fflush(None)
+
+
+def c_pow(x, y):
+    """The C library's pow, called directly (never folded into x*x)."""
+    return _libm.pow(x, y)
+
+
+def same(a, b):
+    """Equality to the last bit: NaN equals NaN, -0.0 differs from 0.0."""
+    if isinstance(a, float) and isinstance(b, float):
+        if math.isnan(a) or math.isnan(b):
+            return math.isnan(a) and math.isnan(b)
+        return a == b and math.copysign(1.0, a) == math.copysign(1.0, b)
+    if isinstance(a, list) and isinstance(b, list):
+        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+    return type(a) is type(b) and a == b
+
+
+def lines(*pairs):
+    """Build expected trace text from (label, value-text) pieces, one line each."""
+    return "".join(f"{label}{value}\n" for label, value in pairs)

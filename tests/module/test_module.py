@@ -1,0 +1,190 @@
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+import pytest
+import tolvanex as tv
+
+L = "List[float]"
+W = "List[str]"
+
+# Registration order, documentation string and signature of every function.
+TABLE = [
+    ("mean", "Mean of a list of numbers", [L], "float"),
+    ("euclidean", "Euclidean Distance", [L, L], "float"),
+    ("chebyshev", "Chebyshev Distance", [L, L], "int"),
+    ("correlation", "correlation", [L, L], "float"),
+    ("cosimilarity", "cosimilarity", [L, L], "float"),
+    ("covariance", "covariance", [L, L], "float"),
+    ("entropy", "entropy", [L, L], "float"),
+    ("gini", "gini", [L, L], "float"),
+    ("hamming", "hamming", ["str", "str"], "int"),
+    ("kmeans", "kmeans", [L, L, "float", "float", "float", "float", "int"], "None"),
+    ("lineareg", "lineareg", [L, L, "int"], "float"),
+    ("logtransform", "logtransform", [L], L),
+    ("mae", "mae", [L, L], "float"),
+    ("manhattan", "manhattan", [L, L], "float"),
+    ("max", "max", [L], "int"),
+    ("median", "median", [L], "float"),
+    ("min", "min", [L], "float"),
+    ("minkowski", "minkowski", [L, L, "int"], "float"),
+    ("minmax", "minmax", [L], L),
+    ("mode", "mode", [L], "None"),
+    ("mse", "mse", [L, L], "float"),
+    ("range", "range", [L], "int"),
+    ("rmse", "rmse", [L, L], "float"),
+    ("rsquare", "rsquare", [L, L], "float"),
+    ("samplecovar", "samplecovar", [L, L], "float"),
+    ("samplevar", "samplevar", [L], "float"),
+    ("softmax", "softmax", [L], L),
+    ("stdev", "stdev", [L], "float"),
+    ("variance", "variance", [L], "float"),
+    ("zscore", "zscore", [L], L),
+    ("kurtosis", "Kurtosis", [L], "float"),
+    ("mape", "MAPE", [L, L], "float"),
+    ("rmsle", "RMSLE", [L, L], "float"),
+    ("sigmoid", "Sigmoid", [L], L),
+    ("tanh", "TanH", [L], L),
+    ("vrange", "VRange", ["int", "int", "int"], L),
+    ("anova", "anova", [L, L], "float"),
+    ("gradientdescentslope", "gradientdescentslope", [L, L, "float", "float", "int"], L),
+    ("gradientdescentinter", "gradientdescentinter", [L, L, "float", "float", "int"], L),
+    ("rmspropslope", "rmspropslope", [L, L] + ["float"] * 5 + ["int"], L),
+    ("rmspropinter", "rmspropinter", [L, L] + ["float"] * 5 + ["int"], L),
+    ("softplus", "softplus", [L], L),
+    ("maxpool1D", "maxpool1D", [L, "int", "int", "str"], L),
+    ("movingavg", "movingavg", [L, "int"], L),
+    ("exposmooth", "exposmooth", [L, "float"], L),
+    ("autoregressive", "autoregressive", [L, "float", "float"], L),
+    ("seasondecomp", "seasondecomp", [L], L),
+    ("casefold", "casefold", ["str"], "str"),
+    ("pca", "pca", [L, L, "int", "int"], L),
+    ("stopwords", "stopwords", ["str"], W),
+    ("tokenize", "tokenize", ["str"], W),
+    ("naivebayes", "naivebayes", [L, L, L, W, "int"], L),
+]
+
+
+def test_module_has_no_documentation():
+    assert tv.__doc__ is None
+
+
+def test_exactly_the_registered_names_in_registration_order():
+    public = [name for name in vars(tv) if not name.startswith("__")]
+    assert public == [row[0] for row in TABLE]
+    assert len(public) == 52
+    assert sorted(n for n in dir(tv) if n.startswith("__")) == sorted(
+        ["__doc__", "__file__", "__loader__", "__name__", "__package__", "__spec__"]
+    )
+
+
+@pytest.mark.parametrize("name, doc, params, result", TABLE, ids=[row[0] for row in TABLE])
+def test_documentation_is_signature_line_then_doc_string(name, doc, params, result):
+    args = ", ".join(f"arg{i}: {t}" for i, t in enumerate(params))
+    assert getattr(tv, name).__doc__ == f"{name}({args}) -> {result}\n\n{doc}\n"
+
+
+def test_mean_doc_exactly():
+    assert tv.mean.__doc__ == "mean(arg0: List[float]) -> float\n\nMean of a list of numbers\n"
+
+
+def test_sequences_convert_to_number_lists(traced):
+    assert traced(tv.mean, (1, 2, 3, 4)) == (2.5, "")
+    assert traced(tv.mean, range(5)) == (2.0, "")
+    assert traced(tv.max, (True, 0.5)) == (1, "The max value is: ")
+
+
+class NotConvertible:
+    pass
+
+
+@pytest.mark.parametrize(
+    "fn, args, kwargs",
+    [
+        (tv.mean, ("1234",), {}),
+        (tv.mean, (b"12",), {}),
+        (tv.mean, ([1, "2"],), {}),
+        (tv.mean, ([1, None],), {}),
+        (tv.mean, ([[1.0]],), {}),
+        (tv.mean, (None,), {}),
+        (tv.max, ([NotConvertible()],), {}),
+        (tv.mean, (), {"arg0": [1.0]}),
+        (tv.mean, (), {"values": [1.0]}),
+        (tv.mean, ([1.0],), {"extra": 1}),
+        (tv.mean, (), {}),
+        (tv.median, ([1.0], [2.0]), {}),
+        (tv.range, ([1.0], 1), {}),
+        (tv.vrange, (1.0, 2, 3), {}),
+        (tv.vrange, (0, 2**31, 1), {}),
+        (tv.vrange, (-(2**31) - 1, 0, 1), {}),
+        (tv.vrange, (0, 2), {}),
+        (tv.hamming, (None, "a"), {}),
+        (tv.tokenize, ([1],), {}),
+    ],
+)
+def test_conversion_failures_raise_type_error_and_print_nothing(refused, fn, args, kwargs):
+    err = refused(TypeError, fn, *args, **kwargs)
+    assert str(err).startswith(f"{fn.__name__}(): incompatible function arguments")
+
+
+def test_callers_list_is_not_changed():
+    values = [3.0, 1.0, 2.0, 2.0]
+    for fn in (tv.mean, tv.max, tv.min, tv.range, tv.median, tv.mode):
+        fn(values)
+    assert values == [3.0, 1.0, 2.0, 2.0]
+
+
+def _other_interpreters():
+    """Installed CPython interpreters of another minor version than this one."""
+    found = {}
+    candidates = [shutil.which(f"python3.{m}") for m in range(6, 20)]
+    candidates += glob.glob(os.path.expanduser("~/.pyenv/versions/3.*/bin/python3"))
+    candidates += glob.glob("/root/.pyenv/versions/3.*/bin/python3")
+    for exe in filter(None, candidates):
+        try:
+            out = subprocess.run(
+                [exe, "-c", "import sys; print(sys.version_info[1]); print(sys.version)"],
+                capture_output=True, text=True, timeout=30,
+            )
+        except (OSError, subprocess.SubprocessError):
+            continue
+        if out.returncode != 0:
+            continue
+        minor, version = out.stdout.split("\n", 1)
+        if int(minor) != sys.version_info.minor and int(minor) >= 6:
+            found.setdefault(int(minor), (exe, version.strip()))
+    return sorted(found.values())
+
+
+def test_foreign_interpreter_is_refused(tmp_path):
+    others = _other_interpreters()
+    if not others:
+        pytest.skip("no CPython interpreter of another minor version is installed")
+    shutil.copy(tv.__file__, tmp_path / "tolvanex.so")
+    built_for = f"{sys.version_info.major}.{sys.version_info.minor}"
+    script = (
+        "try:\n"
+        "    import tolvanex\n"
+        "except ImportError as e:\n"
+        "    print(e)\n"
+        "else:\n"
+        "    print('imported')\n"
+    )
+    guarded = []
+    for exe, version in others:
+        out = subprocess.run([exe, "-c", script], cwd=tmp_path, capture_output=True, text=True, timeout=60)
+        assert out.returncode == 0, out.stderr
+        message = out.stdout.rstrip("\n")
+        if "undefined symbol" in message:
+            # The dynamic loader refuses before the entry function can run: the
+            # interpreter lacks a function the module links against.
+            continue
+        assert message == (
+            f"Python version mismatch: module was compiled for Python {built_for}, "
+            f"but the interpreter version is incompatible: {version}."
+        ), exe
+        guarded.append(exe)
+    if not guarded:
+        pytest.skip("every other interpreter found is refused by the dynamic loader first")

@@ -1,0 +1,9 @@
+# Each line below must be flagged by mypy (the test counts the lines flagged).
+import tolvanex as tv
+
+tv.mean("1234")  # a str for a number list
+tv.mean(values=[1.0])  # keyword argument
+tv.vrange(1.0, 2, 3)  # a float for an int
+tv.tokenize([1.0])  # a list for a text
+n: str = tv.max([1.0])  # an int is not a str
+tv.euclidean([1.0])  # one argument too few

@@ -54,6 +54,10 @@ def activation_and_selection():
 
 def time_series():
     heading("Time series")
+    show("movingavg", [1, 2, 3, 4], 2)
+    show("exposmooth", [1, 2, 3], 0.5)
+    show("autoregressive", [1, 2, 3, 4], 4, 6)
+    show("seasondecomp", [2, 4, 6])
 
 
 def learning():

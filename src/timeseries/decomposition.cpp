@@ -1,0 +1,24 @@
+// seasondecomp: every element is its own season; all sums first, trace after.
+#include <cstddef>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+Numbers seasondecomp(Numbers x) {
+    const double mean = mean_of_sum(x);
+    Numbers index, season, residual, result;
+    for (double v : x) index.push_back(v / mean);
+    for (double si : index) season.push_back(mean * si);
+    for (std::size_t i = 0; i < x.size(); ++i) residual.push_back(x[i] - season[i]);
+    for (std::size_t i = 0; i < x.size(); ++i) result.push_back((mean + season[i]) + residual[i]);
+
+    trace("Mean Value is: ", mean);
+    for (double v : index) trace("Season Index: ", v);
+    for (double v : season) trace("Season Component: ", v);
+    for (double v : residual) trace("Residual Component: ", v);
+    return result;
+}
+
+}  // namespace tolvanex

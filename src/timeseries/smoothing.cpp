@@ -1,0 +1,39 @@
+// movingavg, exposmooth.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+Numbers movingavg(Numbers x, int w) {
+    Numbers result;
+    const std::int64_t n = static_cast<std::int64_t>(x.size());
+    // 64-bit window end: w - 1 for the smallest int must not wrap around.
+    for (std::int64_t j = static_cast<std::int64_t>(w) - 1; j >= 0 && j < n; ++j) {
+        double s = 0.0;
+        for (std::int64_t k = 0; k < w; ++k) {
+            s += x[j - k];
+            std::cout << "MV cacl: " << x[j] << " " << " - " << x[k] << std::endl;
+        }
+        result.push_back(s / static_cast<double>(w));
+    }
+    return result;
+}
+
+Numbers exposmooth(Numbers x, double alpha) {
+    require_nonempty(x, "exposmooth");
+    Numbers s{x[0]};
+    const double c = 1.0 - alpha;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double a = alpha * x[i + 1];
+        const double b = c * s[i];
+        std::cout << "AplhaAct: " << a << " + " << b << std::endl;
+        s.push_back(b + a);
+    }
+    return s;
+}
+
+}  // namespace tolvanex

@@ -1,0 +1,251 @@
+"""Memory: no growth over many calls, no leak under LeakSanitizer, large lists
+work, and exhausted memory surfaces as MemoryError.
+
+TOLVANEX_GROWTH_CALLS (default 20000) sets the calls per function of the growth
+check; TOLVANEX_LARGE_SIZE (default 1000000) the length of the large lists.
+"""
+import json
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+import tolvanex as tv
+
+import catalog as cat
+from catalog import FUNCTIONS, INT_MAX, INT_MIN
+
+CALLS = int(os.environ.get("TOLVANEX_GROWTH_CALLS", "20000"))
+LARGE = int(os.environ.get("TOLVANEX_LARGE_SIZE", "1000000"))
+ASAN = cat.under_asan()
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Resident memory may move by a few pages for reasons of the allocator's own;
+# a leak of even one heap block per call would exceed these bounds many times.
+GROWTH_BOUND = 64 * 1024  # bytes, over CALLS calls after a warm-up
+LARGE_BOUND = 1024 * 1024  # bytes, over one call on a large list (one copy of it is 8 MB)
+
+# Calls that fail, so their paths are covered too: one refused by the function,
+# and one refused by the binding layer.
+REFUSED = {
+    "max": ([],), "min": ([float("nan")],), "range": ([3e9, 1.0],), "median": ([],),
+    "minmax": ([],), "exposmooth": ([],), "autoregressive": ([], 0.0, 2.0),
+    "naivebayes": ([], [1.0], [1.0], [], 5), "maxpool1D": ([1.0], 0, 0, "equal"),
+    "kmeans": ([1.0], [], 0.0, 0.0, 1.0, 1.0, 1), "pca": ([1.0], [], 0, 0), "anova": ([1.0], []),
+    "hamming": ("abc", "ab"), "chebyshev": ([0.0], [3e9]), "casefold": (None,),
+}
+for _fn in FUNCTIONS:
+    if _fn.refusal in (cat.short_second, cat.optimiser_refusal):
+        REFUSED[_fn.name] = ([1.0, 2.0], [1.0]) + _fn.sample[2:]
+
+
+def wrong_type_args(fn):
+    return (None,) + fn.sample[1:]
+
+
+def resident():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+
+class Silenced:
+    """File descriptor 1 on /dev/null for a stretch of calls."""
+
+    def __enter__(self):
+        cat.flush_c_stdio()
+        sys.stdout.flush()
+        self.saved = os.dup(1)
+        null = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(null, 1)
+        os.close(null)
+
+    def __exit__(self, *exc):
+        cat.flush_c_stdio()
+        os.dup2(self.saved, 1)
+        os.close(self.saved)
+
+
+def churn(f, calls, good, bad):
+    """Mostly good calls, with a refused one and a wrong-type one every tenth."""
+    for i in range(calls):
+        try:
+            f(*(good if i % 10 else bad[(i // 10) % len(bad)]))
+        except (ValueError, IndexError, OverflowError, TypeError):
+            pass
+
+
+@pytest.mark.skipif(ASAN, reason="AddressSanitizer keeps freed memory in quarantine; the leak check covers this build")
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
+def test_many_calls_keep_resident_memory_flat(fn):
+    f = getattr(tv, fn.name)
+    bad = [wrong_type_args(fn)] + ([REFUSED[fn.name]] if fn.name in REFUSED else [])
+    refs = [sys.getrefcount(a) for a in fn.sample]
+    with Silenced():
+        churn(f, 2000, fn.sample, bad)
+        before = resident()
+        churn(f, CALLS, fn.sample, bad)
+        after = resident()
+    cat.COUNTS["calls"] += CALLS + 2000
+    assert after - before <= GROWTH_BOUND, f"resident memory grew by {after - before} bytes over {CALLS} calls"
+    assert [sys.getrefcount(a) for a in fn.sample] == refs, "a reference to an argument was kept"
+
+
+LEAK_CHECK = textwrap.dedent(
+    """
+    import ctypes, json, sys
+    sys.path.insert(0, {here!r})
+    import tolvanex as tv
+    import catalog as cat
+    from test_memory import REFUSED, churn, wrong_type_args, Silenced
+    lsan = ctypes.CDLL(None).__lsan_do_recoverable_leak_check
+    # Anything unreachable before the module's first call is not the module's.
+    baseline = lsan()
+    with Silenced():
+        for fn in cat.FUNCTIONS:
+            bad = [wrong_type_args(fn)] + ([REFUSED[fn.name]] if fn.name in REFUSED else [])
+            churn(getattr(tv, fn.name), {calls}, fn.sample, bad)
+            getattr(tv, fn.name)(*cat.large_args(fn, 2000))
+    print(json.dumps({{"baseline": baseline, "after": lsan()}}))
+    sys.stdout.flush()
+    import os
+    os._exit(0)  # the interpreter's own teardown is not under test
+    """
+)
+
+
+@pytest.mark.skipif(not ASAN, reason="needs the sanitizer build (tools/sanitize)")
+def test_no_leak_under_leak_sanitizer():
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=1:leak_check_at_exit=0"
+    # Python's own allocator hands out memory LeakSanitizer cannot see into.
+    env["PYTHONMALLOC"] = "malloc"
+    calls = max(200, CALLS // 100)
+    proc = subprocess.run(
+        [sys.executable, "-c", LEAK_CHECK.format(here=HERE, calls=calls)],
+        env=env, capture_output=True, text=True, timeout=1800,
+    )
+    assert proc.returncode == 0, proc.stderr[-5000:]
+    result = json.loads(proc.stdout.strip().splitlines()[-1])
+    cat.COUNTS["calls"] += (calls + 1) * len(FUNCTIONS)
+    assert result == {"baseline": 0, "after": 0}, proc.stderr[-20000:]
+
+
+# mode counts every element against the whole list: 10^12 comparisons for a
+# million elements, a quarter of an hour of work. It gets fewer elements.
+QUADRATIC = {"mode": 20000}
+
+
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
+def test_large_inputs(fn):
+    n = min(LARGE, QUADRATIC.get(fn.name, LARGE))
+    args = cat.large_args(fn, n)
+    f = getattr(tv, fn.name)
+    with Silenced():
+        result = f(*args)
+        if not ASAN:
+            # The allocator settles during the first two calls (it moves large
+            # blocks from their own mappings onto its heap); the third must
+            # find all it needs there.
+            f(*args)
+            settled = resident()
+            f(*args)
+            grown = resident() - settled
+    cat.COUNTS["calls"] += 1 if ASAN else 3
+    fn.result(args, result)
+    if fn.result is cat.same_length_result:
+        assert len(result) == n
+    if not ASAN:
+        assert grown <= LARGE_BOUND, f"resident memory grew by {grown} bytes in one call"
+
+
+EXHAUST = textwrap.dedent(
+    """
+    import json, os, resource, sys
+    import tolvanex as tv
+
+    def vm_size():
+        with open("/proc/self/statm") as f:
+            return int(f.read().split()[0]) * os.sysconf("SC_PAGE_SIZE")
+
+    big = [0.5] * {n}
+    text = "Word " * ({n} // 5)
+    calls = {calls!r}
+    resource.setrlimit(resource.RLIMIT_AS, (vm_size() + {headroom} * 2**20, resource.RLIM_INFINITY))
+    out = {{}}
+    for name, args in calls:
+        args = [big if a == "big" else text if a == "text" else a for a in args]
+        try:
+            getattr(tv, name)(*args)
+            out[name] = "returned"
+        except Exception as e:
+            cause = e.__cause__
+            out[name] = type(e).__name__ + (" from " + type(cause).__name__ if cause else "")
+    out["afterwards"] = tv.mean([1.0, 2.0])
+    sys.stderr.write(json.dumps(out) + "\\n")
+    """
+)
+BIG = "big"
+TEXT = "text"
+
+# Each scenario: the list length (and text size), the room left above what the
+# arguments already take, and what every call gives there.
+SCENARIOS = {
+    "the argument copy fails": (20_000_000, 64, [
+        ("vrange", (INT_MIN, INT_MAX, 0), "MemoryError"),
+        ("sigmoid", (BIG,), "MemoryError"),
+        ("median", (BIG,), "MemoryError"),
+        ("movingavg", (BIG, 3), "MemoryError"),
+        ("euclidean", (BIG, BIG), "MemoryError"),
+        ("tokenize", (TEXT,), "MemoryError"),
+        ("stopwords", (TEXT,), "MemoryError"),
+        ("casefold", (TEXT,), "MemoryError"),
+        ("hamming", (TEXT, TEXT), "MemoryError"),
+    ]),
+    "the function's own storage runs out": (10_000_000, 120, [
+        ("vrange", (INT_MIN, INT_MAX, 0), "MemoryError"),
+        ("sigmoid", (BIG,), "MemoryError"),
+        ("zscore", (BIG,), "MemoryError"),
+        ("tokenize", (TEXT,), "MemoryError"),
+        ("mean", (BIG,), "returned"),
+    ]),
+    # The binding layer builds the returned list after the function returned;
+    # when that fails it raises TypeError, chained from the MemoryError.
+    "the returned list cannot be built": (5_000_000, 180, [
+        ("vrange", (0, 5_000_000, 1), "TypeError from MemoryError"),
+        ("sigmoid", (BIG,), "TypeError from MemoryError"),
+    ]),
+}
+
+
+@pytest.mark.skipif(ASAN, reason="AddressSanitizer reserves terabytes of address space: no address-space limit fits")
+@pytest.mark.parametrize("scenario", SCENARIOS)
+def test_exhausted_memory_is_an_exception_not_a_crash(scenario):
+    n, headroom, calls = SCENARIOS[scenario]
+    script = EXHAUST.format(n=n, headroom=headroom, calls=[(name, args) for name, args, _ in calls])
+    proc = subprocess.run([sys.executable, "-c", script], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                          text=True, timeout=600)
+    assert proc.returncode == 0, proc.stderr[-3000:]
+    out = json.loads(proc.stderr.strip().splitlines()[-1])
+    assert out.pop("afterwards") == 1.5
+    assert out == {name: expected for name, _, expected in calls}
+
+
+class Huge:
+    """A sequence that claims more elements than any memory holds."""
+
+    def __init__(self, n):
+        self.n = n
+
+    def __len__(self):
+        return self.n
+
+    def __getitem__(self, i):
+        return 1.0
+
+
+@pytest.mark.skipif(ASAN, reason="AddressSanitizer's operator new reports a failed allocation instead of throwing")
+@pytest.mark.parametrize("fn", [f for f in FUNCTIONS if f.params[0] == "L"], ids=str)
+def test_impossible_list_size_raises_memory_error(fn, scratch):
+    out = scratch.call(getattr(tv, fn.name), (Huge(2**50),) + fn.sample[1:])
+    assert type(out.error) is MemoryError and out.written == 0, out.error

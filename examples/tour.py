@@ -46,10 +46,21 @@ def error_metrics_and_regression():
 
 def line_fitting_optimisers():
     heading("Line-fitting optimisers")
+    show("gradientdescentslope", [1, 2, 3, 4], [3, 5, 6, 9], 5.0, 0.1, 2)
+    show("gradientdescentinter", [1, 2, 3, 4], [3, 5, 7, 9], 5.0, 0.1, 1)
+    show("rmspropslope", [1, 2, 3, 4], [3, 5, 6, 9], 5.0, 0.1, 0.9, 0.0, 1e-8, 1)
+    show("rmspropinter", [1, 2, 3, 4], [3, 5, 6, 9], 5.0, 0.1, 0.9, 0.0, 1e-8, 1)
 
 
 def activation_and_selection():
     heading("Activation and selection")
+    show("sigmoid", [-1000, 0, 2])
+    show("tanh", [0.5, 1e-20, -1000])
+    show("softplus", [0, 1, 1000])
+    show("softmax", [1, 2, 3])
+    show("softmax", [1000, 0])
+    show("maxpool1D", [1, 5, 2, 8, 3, 9, 4], 0, 2, "accept")
+    show("maxpool1D", [1, 5, 2, 8, 3, 9, 4], 0, 3, "equal")
 
 
 def time_series():

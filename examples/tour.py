@@ -38,10 +38,27 @@ def descriptive_statistics():
 
 def distances_and_similarity():
     heading("Distances and similarity")
+    show("euclidean", [0, 0], [3, 4])
+    show("manhattan", [1, 2, 3], [2, 0, 3])
+    show("chebyshev", [0, 0], [2.9, -1.5])
+    show("minkowski", [0, 0], [3, 4], 3)
+    show("cosimilarity", [3, 4], [3, 4])
+    show("cosimilarity", [1, 2], [2, 4])
+    show("cosimilarity", [1, 0], [0, 1])
+    show("hamming", "karolin", "kathrin")
 
 
 def error_metrics_and_regression():
     heading("Error metrics and regression")
+    show("mae", [1, 2, 3], [1, 1, 1])
+    show("mse", [1, 2, 3], [1, 1, 1])
+    show("rmse", [1, 2, 3], [1, 1, 1])
+    show("rsquare", [1, 2, 3], [1, 2, 4])
+    show("mape", [2, 4], [1, 5])
+    show("rmsle", [1, 2, 3], [1, 1, 1])
+    show("lineareg", [1, 2, 3], [2, 4, 6], 4)
+    show("lineareg", [1, 2], [1, 2, 3], 5)
+    show("anova", [1, 2, 3], [4, 5, 6])
 
 
 def line_fitting_optimisers():

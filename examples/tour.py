@@ -90,10 +90,18 @@ def time_series():
 
 def learning():
     heading("Clustering, classification and dimension reduction")
+    show("kmeans", [1, 2, 4, 5], [1, 1, 3, 4], 1, 1, 5, 4, 1)
+    show("naivebayes", [], [2, 3, 5], [1, 1, 2], [], 1)
+    show("pca", [2, 4, 6, 8], [1, 3, 2, 6], 0, 0)
+    show("entropy", [1, 2, 3], [4])
+    show("gini", [1, 2, 3], [4])
 
 
 def text_processing():
     heading("Text processing")
+    show("casefold", "Hello World ÄBC")
+    show("tokenize", "  Hello,\tworld!\n")
+    show("stopwords", "The cat is on the mat")
 
 
 def main():

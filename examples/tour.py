@@ -34,6 +34,18 @@ def descriptive_statistics():
     show("range", [10, 1, 2])
     show("median", [4, 1, 3, 2])
     show("mode", [1, 2, 2, 3, 3, 3])
+    show("variance", [1, 2, 3, 4])
+    show("samplevar", [1, 2, 3, 4])
+    show("stdev", [2, 4, 4, 4, 5, 5, 7, 9])
+    show("kurtosis", [1, 2, 3, 4])
+    show("covariance", [1, 2, 3, 4], [2, 4, 6, 8])
+    show("samplecovar", [1, 2, 3, 4], [2, 4, 6, 8])
+    show("correlation", [1, 2, 3, 4], [1, 3, 2, 4])
+    show("correlation", [1, 2, 3], [1, 2])
+    show("zscore", [1, 2, 3, 4])
+    show("minmax", [1, 2, 3])
+    show("logtransform", [1, 2.718281828459045, 0.5])
+    show("vrange", 0, 10, 3)
 
 
 def distances_and_similarity():

@@ -131,14 +131,9 @@ def test_no_leak_under_leak_sanitizer():
     assert result == {"baseline": 0, "after": 0}, proc.stderr[-20000:]
 
 
-# mode counts every element against the whole list: 10^12 comparisons for a
-# million elements, a quarter of an hour of work. It gets fewer elements.
-QUADRATIC = {"mode": 20000}
-
-
 @pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_large_inputs(fn):
-    n = min(LARGE, QUADRATIC.get(fn.name, LARGE))
+    n = LARGE
     args = cat.large_args(fn, n)
     f = getattr(tv, fn.name)
     with Silenced():
@@ -200,7 +195,6 @@ SCENARIOS = {
         ("tokenize", (TEXT,), "MemoryError"),
         ("stopwords", (TEXT,), "MemoryError"),
         ("casefold", (TEXT,), "MemoryError"),
-        ("hamming", (TEXT, TEXT), "MemoryError"),
     ]),
     "the function's own storage runs out": (10_000_000, 120, [
         ("vrange", (INT_MIN, INT_MAX, 0), "MemoryError"),

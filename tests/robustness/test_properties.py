@@ -1,7 +1,7 @@
 """Generated calls of every function: each returns a value of its declared type
 and shape, or raises one of the documented exceptions having printed nothing.
 
-TOLVANEX_FUZZ_EXAMPLES sets the number of generated calls per function (60 by
+TOLVANEX_FUZZ_EXAMPLES sets the number of generated calls per function (150 by
 default; the sanitizer command's long run uses 2000). The examples are
 derandomized, so every run makes the same calls.
 """
@@ -15,7 +15,7 @@ from hypothesis import strategies as st
 import catalog as cat
 from catalog import FUNCTIONS, Either, Refused
 
-EXAMPLES = int(os.environ.get("TOLVANEX_FUZZ_EXAMPLES", "60"))
+EXAMPLES = int(os.environ.get("TOLVANEX_FUZZ_EXAMPLES", "150"))
 
 fuzz = settings(
     max_examples=EXAMPLES,

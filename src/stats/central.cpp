@@ -65,10 +65,18 @@ double median(Numbers values) {
 }
 
 void mode(Numbers values) {
+    // Count each element's equals (==) through a sorted copy: the same counts
+    // as comparing every pair, without the quadratic time on long lists.
+    // NaN equals nothing, itself included, so it is left out.
+    Numbers sorted;
+    sorted.reserve(values.size());
+    for (double v : values)
+        if (!std::isnan(v)) sorted.push_back(v);
+    std::sort(sorted.begin(), sorted.end());
     for (double e : values) {
-        int count = 0;
-        for (double other : values)
-            if (other == e) ++count;
+        if (std::isnan(e)) continue;
+        const auto run = std::equal_range(sorted.begin(), sorted.end(), e);
+        const int count = static_cast<int>(run.second - run.first);
         if (count > 1) {
             trace("Element: ", e);
             trace("Mode: ", count);

@@ -90,6 +90,10 @@ def test_mean_doc_exactly():
     assert tv.mean.__doc__ == "mean(arg0: List[float]) -> float\n\nMean of a list of numbers\n"
 
 
+def test_int_is_accepted_for_a_float_parameter(traced):
+    assert traced(tv.exposmooth, [1, 2], 1) == ([1.0, 2.0], "AplhaAct: 2 + 0\n")
+
+
 def test_sequences_convert_to_number_lists(traced):
     assert traced(tv.mean, (1, 2, 3, 4)) == (2.5, "")
     assert traced(tv.mean, range(5)) == (2.0, "")

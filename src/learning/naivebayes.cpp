@@ -1,0 +1,76 @@
+// naivebayes: one event, two classes with equal priors.
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <iostream>
+#include <string>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+namespace {
+
+const char* const kRule = "-------------------------------------------------------";
+
+double sum_of(const Numbers& v) {
+    double s = 0.0;
+    for (double e : v) s += e;
+    return s;
+}
+
+// Truncation toward zero. A value with no int counterpart (NaN, infinite or
+// beyond the int range) shows as INT_MIN, which is what the processor's
+// truncating conversion yields, without going through an undefined conversion.
+int truncated_total(double v) {
+    if (std::isnan(v) || !(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= x.size() ||
+        static_cast<std::size_t>(index) >= y.size())
+        fail_index("naivebayes", "index " + std::to_string(index) + " is outside x (" +
+                                     std::to_string(x.size()) + " elements) or y (" +
+                                     std::to_string(y.size()) + " elements)");
+
+    const double xsum = sum_of(x);
+    for (double e : x)
+        std::cout << "The probability of each Index in X: " << e << " / " << xsum << std::endl;
+    trace("The total sum of X classifier: ", xsum);
+
+    const double ysum = sum_of(y);
+    for (double e : y)
+        std::cout << "The Probability of each Index in Y: " << e << " / " << ysum << std::endl;
+    trace("The total sum of Y classifier: ", ysum);
+
+    std::cout << kRule << std::endl;
+    std::cout << "Total Probaility of X: " << x.size() << " / " << xsum << std::endl;
+    std::cout << "Total Probaility of Y: " << y.size() << " / " << ysum << std::endl;
+    std::cout << kRule << std::endl;
+
+    const double pA = x[index] / xsum;
+    const double pB = y[index] / ysum;
+    trace("The Probability Class A with Event: ", pA);
+    trace("The Probability Class B with Event: ", pB);
+
+    const double s = pB + pA;
+    const double nA = pA / s;
+    const double nB = pB / s;
+    const int total = truncated_total(nB + nA);
+
+    trace("The Normalized Probability Class A with Event: ", nA);
+    trace("The Normalized Probability Class B with Event: ", nB);
+    trace("The Total Probability Value is: ", total);
+
+    const char* chosen = (nA > nB && total == 1) ? "ClassA" : "ClassB";
+    std::cout << "The Chosen Event: " << x[index] << " and " << y[index] << " belongs to: "
+              << chosen << std::endl;
+
+    return {nA, nB};
+}
+
+}  // namespace tolvanex

@@ -1,0 +1,90 @@
+// mae, mse, rmse, rsquare, mape, rmsle.
+#include <cmath>
+#include <cstddef>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+namespace {
+const char* const kDifference = "The difference between actual and predicted values: ";
+}
+
+double mae(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "mae");
+    double s = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::fabs(actual[i] - predicted[i]);
+        trace(kDifference, e);
+        s += e;
+    }
+    return s / static_cast<double>(actual.size());
+}
+
+double mse(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "mse");
+    double s = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - predicted[i], 2.0);
+        trace(kDifference, e);
+        s += e;
+    }
+    return s / static_cast<double>(actual.size());
+}
+
+double rmse(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "rmse");
+    double s = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - predicted[i], 2.0);
+        trace(kDifference, e);
+        s += e;
+    }
+    return std::sqrt(s / static_cast<double>(actual.size()));
+}
+
+double rsquare(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "rsquare");
+    const double m = mean_of_quotients(actual);
+    double t = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - m, 2.0);
+        trace("The total sum of squares: ", e);
+        t += e;
+    }
+    double r = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - predicted[i], 2.0);
+        trace("The sum of squared residuals: ", e);
+        r += e;
+    }
+    return 1.0 - r / t;
+}
+
+double mape(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "mape");
+    double s = 0.0;
+    double c = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::fabs(actual[i] - predicted[i]);
+        trace(kDifference, e);
+        // Each error is taken relative to the running total of the actual values, sign kept.
+        c += actual[i];
+        s += e / c;
+    }
+    return s / static_cast<double>(actual.size());
+}
+
+double rmsle(Numbers actual, Numbers predicted) {
+    require_second_covers_first(actual, predicted, "rmsle");
+    double s = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - predicted[i], 2.0);
+        trace(kDifference, e);
+        s += e;
+    }
+    return std::log(std::sqrt(s / static_cast<double>(actual.size())));
+}
+
+}  // namespace tolvanex

@@ -1,0 +1,84 @@
+// lineareg, anova.
+#include <cmath>
+#include <cstddef>
+#include <iostream>
+#include <string>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+double lineareg(Numbers x, Numbers y, int v) {
+    if (x.size() != y.size()) {
+        result_label("Features are in different shape: ");
+        return 0.0;
+    }
+    const double mx = mean_of_quotients(x);
+    const double my = mean_of_quotients(y);
+    Numbers dx, dy;
+    for (double e : x) dx.push_back(e - mx);
+    for (double e : y) dy.push_back(e - my);
+    double sxx = 0.0;
+    for (double e : x) sxx += std::pow(e - mx, 2.0);
+    double sxy = 0.0;
+    for (std::size_t i = 0; i < dx.size(); ++i) sxy += dx[i] * dy[i];
+    const double slope = sxy / sxx;
+    const double intercept = my - slope * mx;
+    const double result = static_cast<double>(v) * slope + intercept;
+    std::cout << "The Regression value for the input" << " " << v << " " << "is: ";
+    return result;
+}
+
+double anova(Numbers x, Numbers y) {
+    if (x.size() != y.size())
+        fail_value("anova", "the groups differ in size (" + std::to_string(x.size()) + " and " +
+                                std::to_string(y.size()) + " elements)");
+    const double nx = static_cast<double>(x.size());
+    const double ny = static_cast<double>(y.size());
+    const double n = nx + ny;
+
+    double sx = 0.0, sy = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+    }
+    const double mx = sx / nx;
+    trace("Mean X", mx);
+    const double my = sy / ny;
+    trace("Mean Y", my);
+
+    double wy = 0.0, wx = 0.0;
+    for (double e : y) wy += std::pow(e - my, 2.0);
+    for (double e : x) wx += std::pow(e - mx, 2.0);
+    const double ssw = wy + wx;
+    trace("The Sum of Square within group: ", ssw);
+
+    double gx = 0.0, gy = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        gx += x[i];
+        gy += y[i];
+    }
+    const double g = (gy + gx) / n;
+    trace("TSS Mean: ", g);
+
+    double ty = 0.0, tx = 0.0;
+    for (double e : y) ty += std::pow(e - g, 2.0);
+    for (double e : x) tx += std::pow(e - g, 2.0);
+    const double sst = ty + tx;
+    trace("The total sum of squares is: ", sst);
+
+    // The size of X stands for both groups.
+    const double ssb = (std::pow(my - g, 2.0) + std::pow(mx - g, 2.0)) * nx;
+    trace("The Sum of Squares between groups: ", ssb);
+    std::cout << "The total sum of square: " << sst << " = " << "SSBG: " << ssb << " + "
+              << "ssWG: " << ssw << std::endl;
+
+    // Two groups: one degree of freedom between them, so SSB is its own mean square.
+    const double msw = ssw / (n - 2.0);
+    const double f = ssb / msw;
+    std::cout << "Before F-Statistics: " << "F(" << ssb << "," << msw << ")" << "is: " << f << std::endl;
+    return f;
+}
+
+}  // namespace tolvanex

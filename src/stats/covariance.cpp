@@ -1,0 +1,54 @@
+// covariance, samplecovar, correlation.
+#include <cmath>
+#include <cstddef>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+double covariance(Numbers x, Numbers y) {
+    require_second_covers_first(x, y, "covariance");
+    // Each mean divides by its own list's length, so a longer y keeps its
+    // extra elements in my while the cross products stop at the end of x.
+    const double mx = mean_of_quotients(x);
+    const double my = mean_of_quotients(y);
+    double s = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) s += (y[i] - my) * (x[i] - mx);
+    trace("X Mean: ", mx);
+    trace("Y Mean: ", my);
+    trace("XY Covar Diff: ", s);
+    return s / static_cast<double>(x.size());
+}
+
+double samplecovar(Numbers x, Numbers y) {
+    require_second_covers_first(x, y, "samplecovar");
+    const double mx = mean_of_quotients(x);
+    const double my = mean_of_quotients(y);
+    double s = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) s += (y[i] - my) * (x[i] - mx);
+    trace("X Mean: ", mx);
+    trace("Y Mean: ", my);
+    trace("XY Covar Diff: ", s);
+    // Signed on purpose: two empty lists give 0.0 / -1.0 = -0.0.
+    const double divisor = static_cast<double>(static_cast<int>(x.size()) - 1);
+    return s / divisor;
+}
+
+double correlation(Numbers x, Numbers y) {
+    if (x.size() != y.size()) {
+        result_label("Features are in different shape: ");
+        return 0.0;
+    }
+    const double mx = mean_of_quotients(x);
+    const double my = mean_of_quotients(y);
+    double num = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) num += (y[i] - my) * (x[i] - mx);
+    double sxx = 0.0;
+    for (double e : x) sxx += std::pow(e - mx, 2.0);
+    double syy = 0.0;
+    for (double e : y) syy += std::pow(e - my, 2.0);
+    return num / (std::sqrt(sxx) * std::sqrt(syy));
+}
+
+}  // namespace tolvanex

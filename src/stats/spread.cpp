@@ -1,0 +1,52 @@
+// variance, samplevar, stdev, kurtosis.
+#include <cmath>
+#include <cstddef>
+
+#include "../module/support.hpp"
+#include "../module/tolvanex.hpp"
+
+namespace tolvanex {
+
+double variance(Numbers values) {
+    const double n = static_cast<double>(values.size());
+    const double m = mean_of_quotients(values);
+    double s = 0.0;
+    for (double e : values) s += std::pow(e - m, 2.0);
+    result_label("The variance is: ");
+    return s / n;
+}
+
+double samplevar(Numbers values) {
+    const double m = mean_of_quotients(values);
+    double s = 0.0;
+    for (double e : values) s += std::pow(e - m, 2.0);
+    // Unsigned on purpose: an empty list wraps to 2^64 - 1 and gives 0.0.
+    const double divisor = static_cast<double>(values.size() - std::size_t{1});
+    result_label("The variance is: ");
+    return s / divisor;
+}
+
+double stdev(Numbers values) {
+    const double n = static_cast<double>(values.size());
+    const double m = mean_of_quotients(values);
+    double s = 0.0;
+    for (double e : values) s += std::pow(e - m, 2.0);
+    return std::sqrt(s / n);
+}
+
+// Pearson's kurtosis (3 for a normal distribution, nothing subtracted).
+// Empty lists and lists of equal values come out as 0/0 = NaN.
+double kurtosis(Numbers values) {
+    const double n = static_cast<double>(values.size());
+    const double m = mean_of_quotients(values);
+    double s2 = 0.0;
+    double s4 = 0.0;
+    for (double e : values) {
+        s2 += std::pow(e - m, 2.0);
+        s4 += std::pow(e - m, 4.0);
+    }
+    const double sd = std::sqrt(s2 / n);
+    return s4 / (std::pow(sd, 4.0) * n);
+}
+
+}  // namespace tolvanex

@@ -1,0 +1,62 @@
+"""Build an sdist, build a wheel from it alone, install that into a fresh
+virtual environment and run the tour there."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tarfile
+import venv
+
+import pytest
+
+ROOT = pathlib.Path(__file__).parents[2]
+
+
+def run(cmd, **kwargs):
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=900, **kwargs)
+    assert out.returncode == 0, f"{cmd}\n{out.stdout[-3000:]}\n{out.stderr[-3000:]}"
+    return out
+
+
+@pytest.fixture(scope="module")
+def sdist(tmp_path_factory):
+    if subprocess.run([sys.executable, "-m", "build", "--version"], capture_output=True).returncode != 0:
+        pytest.skip("the build package is not installed")
+    # Copy the tracked sources so a build in progress elsewhere cannot leak in.
+    src = tmp_path_factory.mktemp("src")
+    files = run(["git", "ls-files", "-z"], cwd=ROOT).stdout.split("\0") if (ROOT / ".git").exists() else None
+    if files:
+        for name in filter(None, files):
+            if (ROOT / name).exists():
+                (src / name).parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(ROOT / name, src / name)
+    else:
+        shutil.copytree(ROOT, src, dirs_exist_ok=True, ignore=shutil.ignore_patterns("build", ".venv*", "dist"))
+    dist = tmp_path_factory.mktemp("dist")
+    run([sys.executable, "-m", "build", "--sdist", "--outdir", str(dist), str(src)])
+    (archive,) = dist.glob("tolvanex-*.tar.gz")
+    return archive
+
+
+def test_sdist_holds_the_sources(sdist):
+    with tarfile.open(sdist) as tar:
+        names = {name.split("/", 1)[1] for name in tar.getnames() if "/" in name}
+    for needed in ("pyproject.toml", "CMakeLists.txt", "README.md", "src/module/module.cpp",
+                   "src/module/tolvanex.hpp", "src/module/tolvanex.pyi", "examples/tour.py"):
+        assert needed in names
+
+
+def test_wheel_from_sdist_installs_and_runs_the_tour(sdist, tmp_path):
+    wheels = tmp_path / "wheels"
+    run([sys.executable, "-m", "pip", "wheel", "--no-deps", "-w", str(wheels), str(sdist)])
+    (wheel,) = wheels.glob("tolvanex-*.whl")
+    env_dir = tmp_path / "env"
+    venv.create(env_dir, with_pip=True)
+    python = env_dir / "bin" / "python"
+    run([str(python), "-m", "pip", "install", "--no-index", str(wheel)])
+    out = run([str(python), str(ROOT / "examples" / "tour.py")], cwd=tmp_path)
+    assert "--- naivebayes(" in out.stdout and "ClassA" in out.stdout
+    site = run([str(python), "-c", "import tolvanex, os; print(os.path.dirname(tolvanex.__file__))"],
+               cwd=tmp_path).stdout.strip()
+    assert (pathlib.Path(site) / "tolvanex.pyi").exists()
+    assert (pathlib.Path(site) / "tolvanex-stubs" / "__init__.pyi").exists()

@@ -211,8 +211,10 @@ STOP = {"a", "an", "and", "are", "as", "at", "be", "but", "by", "for", "if", "in
 
 
 class Case:
-    def __init__(self, name, category, args, peers=None, sizes=SIZES, note="", target=True):
+    def __init__(self, name, category, args, peers=None, sizes=SIZES, note="", target=True,
+                 labels=()):
         self.name = name
+        self.labels = labels  # trace labels holding digits, for the floor
         self.category = category
         self.has_target = target and category != "other"
         self.args = args  # Data -> tuple of arguments
@@ -298,7 +300,11 @@ def cases():
     for name in ("rmspropslope", "rmspropinter"):
         c.append(Case(name, "traced", lambda d: (d.x, d.y, 5.0, 0.01, 0.9, 0.0, 1e-8, 1),
                       note="1 iteration"))
-    c.append(Case("kmeans", "traced", lambda d: (d.x, d.y, 1.0, 2.0, 4.0, 8.0, 1), note="1 iteration"))
+    c.append(Case("kmeans", "traced", lambda d: (d.x, d.y, 1.0, 2.0, 4.0, 8.0, 1), note="1 iteration",
+                  labels=[f"Centroid {k} values: " for k in (1, 2)]
+                  + [f"and it belong to cluster {k}" for k in (1, 2)]
+                  + [f"Cluster {k} values: " for k in (1, 2)]
+                  + [f"Updated mean for Cluster {k}'s {a}{k}: " for k in (1, 2) for a in "XY"]))
     c.append(Case("movingavg", "traced", lambda d: (d.x, 3), note="window 3"))
     c.append(Case("exposmooth", "traced", lambda d: (d.x, 0.5)))
     c.append(Case("seasondecomp", "traced", one))

@@ -73,7 +73,7 @@ def build_floor():
         stamp.write_text(" ".join(command))
     lib = ctypes.CDLL(str(library))
     lib.floor_load.restype = ctypes.c_void_p
-    lib.floor_load.argtypes = [ctypes.c_char_p, ctypes.c_size_t]
+    lib.floor_load.argtypes = [ctypes.c_char_p, ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t]
     lib.floor_run.restype = ctypes.c_longlong
     lib.floor_run.argtypes = [ctypes.c_void_p, ctypes.c_longlong]
     lib.floor_free.argtypes = [ctypes.c_void_p]
@@ -244,7 +244,8 @@ def main():
                 handle = None
                 if case.category == "traced":
                     trace = out.capture(lambda: fn(*call_args))
-                    handle = lib.floor_load(trace, len(trace))
+                    labels = "\n".join(case.labels).encode()
+                    handle = lib.floor_load(trace, len(trace), labels, len(labels))
                     replay = out.capture(lambda: lib.floor_run(handle, 1))
                     if replay != trace:
                         sys.exit(f"benchmarks: the floor does not reproduce the trace of {case.name}")

@@ -35,3 +35,20 @@ def same(a, b):
 def lines(*pairs):
     """Build expected trace text from (label, value-text) pieces, one line each."""
     return "".join(f"{label}{value}\n" for label, value in pairs)
+
+
+def quotient_mean(v):
+    """Mean as a sum of quotients, in Python floats."""
+    n = float(len(v))
+    s = 0.0
+    for e in v:
+        s += e / n
+    return s
+
+
+def sum_mean(v):
+    """Mean as one division of the sum, in Python floats."""
+    s = 0.0
+    for e in v:
+        s += e
+    return s / float(len(v))

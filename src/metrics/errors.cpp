@@ -9,7 +9,19 @@ namespace tolvanex {
 
 namespace {
 const char* const kDifference = "The difference between actual and predicted values: ";
+
+// The loop of mse, rmse and rmsle: every squared difference traced and summed.
+double traced_squared_differences(const Numbers& actual, const Numbers& predicted, const char* fn) {
+    require_second_covers_first(actual, predicted, fn);
+    double s = 0.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double e = std::pow(actual[i] - predicted[i], 2.0);
+        trace(kDifference, e);
+        s += e;
+    }
+    return s;
 }
+}  // namespace
 
 double mae(Numbers actual, Numbers predicted) {
     require_second_covers_first(actual, predicted, "mae");
@@ -23,24 +35,12 @@ double mae(Numbers actual, Numbers predicted) {
 }
 
 double mse(Numbers actual, Numbers predicted) {
-    require_second_covers_first(actual, predicted, "mse");
-    double s = 0.0;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const double e = std::pow(actual[i] - predicted[i], 2.0);
-        trace(kDifference, e);
-        s += e;
-    }
+    const double s = traced_squared_differences(actual, predicted, "mse");
     return s / static_cast<double>(actual.size());
 }
 
 double rmse(Numbers actual, Numbers predicted) {
-    require_second_covers_first(actual, predicted, "rmse");
-    double s = 0.0;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const double e = std::pow(actual[i] - predicted[i], 2.0);
-        trace(kDifference, e);
-        s += e;
-    }
+    const double s = traced_squared_differences(actual, predicted, "rmse");
     return std::sqrt(s / static_cast<double>(actual.size()));
 }
 
@@ -77,13 +77,7 @@ double mape(Numbers actual, Numbers predicted) {
 }
 
 double rmsle(Numbers actual, Numbers predicted) {
-    require_second_covers_first(actual, predicted, "rmsle");
-    double s = 0.0;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const double e = std::pow(actual[i] - predicted[i], 2.0);
-        trace(kDifference, e);
-        s += e;
-    }
+    const double s = traced_squared_differences(actual, predicted, "rmsle");
     return std::log(std::sqrt(s / static_cast<double>(actual.size())));
 }
 

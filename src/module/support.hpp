@@ -27,6 +27,13 @@ inline double mean_of_sum(const std::vector<double>& v) {
     return sum / static_cast<double>(v.size());
 }
 
+// Sum of pow(element - m, 2.0) over the list, in order.
+inline double squared_deviations(const std::vector<double>& v, double m) {
+    double s = 0.0;
+    for (double e : v) s += std::pow(e - m, 2.0);
+    return s;
+}
+
 // One trace line: label, value, end of line (flushes).
 template <typename T>
 inline void trace(const char* label, const T& value) {

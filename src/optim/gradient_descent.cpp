@@ -50,13 +50,7 @@ Numbers gradient_descent(const char* fn, const Numbers& x, const Numbers& y, dou
         const double newinter = intercept - dinter * learnrate;
         result.push_back(collect == Collect::slope ? newslope : newinter);
 
-        trace("Mean of X: ", mx);
-        trace("Mean of Y: ", my);
-        trace("Slope: ", slope);
-        trace("Intercept: ", intercept);
-        trace("The Predicted values is: ", pnew);
-        trace("Partial Derivative of Slope: ", dslope);
-        trace("Partial Derivative of Intercept: ", dinter);
+        trace_fit_and_derivatives(mx, my, slope, intercept, pnew, dslope, dinter);
         trace("The updated slope using gradient and learning rate is: ", newslope);
         trace("The updated intercept using gradient and learning rate is: ", newinter);
         std::cout << "----------------End of Iteration: " << iterations << " ------------------"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "../module/support.hpp"
 #include "../module/tolvanex.hpp"
 
 namespace tolvanex {
@@ -21,6 +22,18 @@ inline void least_squares_pass(const Numbers& x, const Numbers& y, double mx, do
         sxx += std::pow(dx, 2.0);
     }
     if (n > 0) slope = sxy / sxx;
+}
+
+// The trace rows both optimisers write after their own per-point rows.
+inline void trace_fit_and_derivatives(double mx, double my, double slope, double intercept,
+                                      double pnew, double dslope, double dinter) {
+    trace("Mean of X: ", mx);
+    trace("Mean of Y: ", my);
+    trace("Slope: ", slope);
+    trace("Intercept: ", intercept);
+    trace("The Predicted values is: ", pnew);
+    trace("Partial Derivative of Slope: ", dslope);
+    trace("Partial Derivative of Intercept: ", dinter);
 }
 
 }  // namespace tolvanex

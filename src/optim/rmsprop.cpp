@@ -54,13 +54,7 @@ Numbers rmsprop(const char* fn, const Numbers& x, const Numbers& y, double xnew,
         const double newinter = intercept - (learnrate / std::sqrt(avginter + epsilon)) * dinter;
         result.push_back(collect == Collect::slope ? newslope : newinter);
 
-        trace("Mean of X: ", mx);
-        trace("Mean of Y: ", my);
-        trace("Slope: ", slope);
-        trace("Intercept: ", intercept);
-        trace("The Predicted values is: ", pnew);
-        trace("Partial Derivative of Slope: ", dslope);
-        trace("Partial Derivative of Intercept: ", dinter);
+        trace_fit_and_derivatives(mx, my, slope, intercept, pnew, dslope, dinter);
         trace("Moving Average of Slope: ", avgslope);
         trace("Moving Average of Intercept: ", avginter);
         trace("RMSProp for Slope: ", newslope);

@@ -10,8 +10,7 @@ namespace tolvanex {
 Numbers zscore(Numbers values) {
     const double n = static_cast<double>(values.size());
     const double m = mean_of_quotients(values);
-    double s = 0.0;
-    for (double e : values) s += std::pow(e - m, 2.0);
+    const double s = squared_deviations(values, m);
     const double sd = std::sqrt(s / n);
     Numbers result;
     for (double x : values) {

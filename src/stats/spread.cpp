@@ -10,16 +10,14 @@ namespace tolvanex {
 double variance(Numbers values) {
     const double n = static_cast<double>(values.size());
     const double m = mean_of_quotients(values);
-    double s = 0.0;
-    for (double e : values) s += std::pow(e - m, 2.0);
+    const double s = squared_deviations(values, m);
     result_label("The variance is: ");
     return s / n;
 }
 
 double samplevar(Numbers values) {
     const double m = mean_of_quotients(values);
-    double s = 0.0;
-    for (double e : values) s += std::pow(e - m, 2.0);
+    const double s = squared_deviations(values, m);
     // Unsigned on purpose: an empty list wraps to 2^64 - 1 and gives 0.0.
     const double divisor = static_cast<double>(values.size() - std::size_t{1});
     result_label("The variance is: ");
@@ -29,8 +27,7 @@ double samplevar(Numbers values) {
 double stdev(Numbers values) {
     const double n = static_cast<double>(values.size());
     const double m = mean_of_quotients(values);
-    double s = 0.0;
-    for (double e : values) s += std::pow(e - m, 2.0);
+    const double s = squared_deviations(values, m);
     return std::sqrt(s / n);
 }
 

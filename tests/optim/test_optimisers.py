@@ -3,7 +3,7 @@ import math
 import pytest
 import tolvanex as tv
 
-from support import c_pow, lines, same
+from support import c_pow, lines, same, quotient_mean
 
 GD = [tv.gradientdescentslope, tv.gradientdescentinter]
 RMS = [tv.rmspropslope, tv.rmspropinter]
@@ -128,16 +128,9 @@ def test_no_spread_in_x_gives_nan_throughout(traced, fn, extra, x):
 
 
 # Reference models with the same order of operations, to pin results to the last bit.
-def _mean(v):
-    total = 0.0
-    for e in v:
-        total += e / float(len(v))
-    return total
-
-
 def gd_model(x, y, xnew, lr, iterations):
     n, N = len(x), float(len(x))
-    mx, my = _mean(x), _mean(y)
+    mx, my = quotient_mean(x), quotient_mean(y)
     sxy = sxx = slope = gm = gb = 0.0
     slopes, inters = [], []
     for _ in range(iterations):
@@ -159,7 +152,7 @@ def gd_model(x, y, xnew, lr, iterations):
 
 def rms_model(x, y, xnew, lr, decay, prevavg, eps, iterations):
     n = len(x)
-    mx, my = _mean(x), _mean(y)
+    mx, my = quotient_mean(x), quotient_mean(y)
     sxy = sxx = 0.0
     keep, base = 1.0 - decay, decay * prevavg
     slopes, inters = [], []

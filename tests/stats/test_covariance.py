@@ -4,7 +4,7 @@ import re
 import pytest
 import tolvanex as tv
 
-from support import NAN, c_pow, lines, same
+from support import quotient_mean, sum_mean, NAN, c_pow, lines, same
 
 SHAPE = "Features are in different shape: "
 
@@ -48,21 +48,6 @@ def test_shorter_y_is_refused(refused, fn, x, y):
 
 
 # The same steps in Python floats, with the mean formed either way.
-def quotient_mean(v):
-    n = float(len(v))
-    s = 0.0
-    for e in v:
-        s += e / n
-    return s
-
-
-def sum_mean(v):
-    s = 0.0
-    for e in v:
-        s += e
-    return s / float(len(v))
-
-
 def cross_sum(x, y, mean):
     mx, my = mean(x), mean(y)
     s = 0.0

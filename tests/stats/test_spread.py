@@ -3,7 +3,7 @@ import math
 import pytest
 import tolvanex as tv
 
-from support import NAN, c_pow, same
+from support import quotient_mean, sum_mean, NAN, c_pow, same
 
 LABEL = "The variance is: "
 
@@ -36,21 +36,6 @@ def test_worked_examples(traced, fn, values, result, trace):
 
 
 # The same steps in Python floats, with the mean formed either way.
-def quotient_mean(v):
-    n = float(len(v))
-    s = 0.0
-    for e in v:
-        s += e / n
-    return s
-
-
-def sum_mean(v):
-    s = 0.0
-    for e in v:
-        s += e
-    return s / float(len(v))
-
-
 def squared_deviations(v, m):
     s = 0.0
     for e in v:

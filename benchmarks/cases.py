@@ -291,7 +291,8 @@ def cases():
                  "mae", "mse", "rmse", "rsquare", "mape", "rmsle"):
         c.append(Case(name, "traced", two))
     c.append(Case("minkowski", "traced", lambda d: (d.x, d.y, 3)))
-    c.append(Case("hamming", "traced", lambda d: (d.s, d.t), note="n characters"))
+    c.append(Case("hamming", "traced", lambda d: (d.s, d.t), note="n characters",
+                  labels=["Total unique characters:  2"]))
     c.append(Case("zscore", "traced", one))
     c.append(Case("median", "traced", one))
     c.append(Case("mode", "traced", lambda d: (d.digits,), note="values 0 to 9"))

@@ -34,13 +34,24 @@ double cosimilarity(Numbers a, Numbers b) {
 // Byte by byte: a multi-byte UTF-8 character is compared and printed one byte at a time.
 int hamming(std::string s, std::string t) {
     require_second_covers_first(s, t, "hamming");
+    // Each line is written as one piece and then std::endl: the same bytes and
+    // flushes as inserting its seven pieces one by one, with far fewer stream
+    // calls (long texts print a line per byte).
+    std::string matched = "Matched Characters are: ? and ?";
+    std::string unique = "Unique Characters found: ? and ?";
+    const std::size_t mi = matched.find('?'), mj = matched.rfind('?');
+    const std::size_t ui = unique.find('?'), uj = unique.rfind('?');
     int c = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == t[i]) {
-            std::cout << "Matched Characters are: " << s[i] << " " << "and" << " " << t[i] << std::endl;
+            matched[mi] = s[i];
+            matched[mj] = t[i];
+            std::cout << matched << std::endl;
         } else {
-            std::cout << "Unique Characters found: " << s[i] << " " << "and" << " " << t[i] << std::endl;
-            std::cout << "Total unique characters: " << " " << 2 << std::endl;
+            unique[ui] = s[i];
+            unique[uj] = t[i];
+            std::cout << unique << std::endl;
+            std::cout << "Total unique characters:  2" << std::endl;
             c += 2;
         }
     }

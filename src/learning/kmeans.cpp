@@ -35,6 +35,8 @@ void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2
 
     for (int i = 0; i < iterations; ++i) {
         Numbers dist1, dist2, cluster1x, cluster1y, cluster2x, cluster2y;
+        dist1.reserve(xs.size());
+        dist2.reserve(ys.size());
         for (std::size_t j = 0; j < xs.size(); ++j)
             dist1.push_back(std::sqrt(std::pow(xs[j] - x1, 2.0) + std::pow(ys[j] - y1, 2.0)));
         for (std::size_t j = 0; j < ys.size(); ++j)

@@ -40,6 +40,7 @@ Numbers pca(Numbers xs, Numbers ys, int /*unused1*/, int /*unused2*/) {
     const Numbers u{v[0] / len, v[1] / len};
 
     Numbers scores;
+    scores.reserve(nx);
     for (std::size_t i = 0; i < nx; ++i) scores.push_back((xs[i] - mx) * u[0] + (ys[i] - my) * u[1]);
     return scores;
 }

@@ -17,6 +17,8 @@ double lineareg(Numbers x, Numbers y, int v) {
     const double mx = mean_of_quotients(x);
     const double my = mean_of_quotients(y);
     Numbers dx, dy;
+    dx.reserve(x.size());
+    dy.reserve(y.size());
     for (double e : x) dx.push_back(e - mx);
     for (double e : y) dy.push_back(e - my);
     double sxx = 0.0;

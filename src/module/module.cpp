@@ -3,6 +3,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "number_list_caster.hpp"
+
 #include "tolvanex.hpp"
 
 namespace tv = tolvanex;

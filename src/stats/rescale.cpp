@@ -13,6 +13,7 @@ Numbers zscore(Numbers values) {
     const double s = squared_deviations(values, m);
     const double sd = std::sqrt(s / n);
     Numbers result;
+    result.reserve(values.size());
     for (double x : values) {
         const double z = (x - m) / sd;
         trace("Result is: ", z);
@@ -32,12 +33,14 @@ Numbers minmax(Numbers values) {
         if (v > hi) hi = v;
     const double span = hi - lo;
     Numbers result;
+    result.reserve(values.size());
     for (double v : values) result.push_back((v - lo) / span);
     return result;
 }
 
 Numbers logtransform(Numbers values) {
     Numbers result;
+    result.reserve(values.size());
     for (double v : values) result.push_back(std::log(v));
     return result;
 }
@@ -48,6 +51,10 @@ Numbers vrange(int start, int stop, int step) {
     std::int64_t value = start;
     std::int64_t counter = start;
     Numbers result;
+    if (stop > start) {
+        const std::int64_t span = std::int64_t{stop} - start;
+        result.reserve(static_cast<std::size_t>(step > 0 ? (span + step - 1) / step : span));
+    }
     while (counter < stop && value < stop) {
         result.push_back(static_cast<double>(value));
         value += step;

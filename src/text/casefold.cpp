@@ -1,4 +1,5 @@
 // casefold: lowers the ASCII capitals of a C string.
+#include <cstring>
 #include <string>
 
 #include <pybind11/detail/common.h>
@@ -15,6 +16,7 @@ std::string casefold(char* text) {
 
     // Only 'A'..'Z' change, whatever the locale, so UTF-8 stays valid UTF-8.
     std::string result;
+    result.reserve(std::strlen(text));
     for (const char* p = text; *p != '\0'; ++p) {
         const char c = *p;
         result += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

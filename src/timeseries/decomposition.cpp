@@ -9,6 +9,10 @@ namespace tolvanex {
 Numbers seasondecomp(Numbers x) {
     const double mean = mean_of_sum(x);
     Numbers index, season, residual, result;
+    index.reserve(x.size());
+    season.reserve(x.size());
+    residual.reserve(x.size());
+    result.reserve(x.size());
     for (double v : x) index.push_back(v / mean);
     for (double si : index) season.push_back(mean * si);
     for (std::size_t i = 0; i < x.size(); ++i) residual.push_back(x[i] - season[i]);

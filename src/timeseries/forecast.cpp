@@ -34,6 +34,8 @@ Numbers autoregressive(Numbers x, double t, double T) {
         const double m0 = s0 / nd;
 
         Numbers d1, d0;
+        d1.reserve(n);
+        d0.reserve(n);
         for (std::size_t j = 1; j < n; ++j) d1.push_back(x[j] - m1);
         for (std::size_t j = 0; j + 1 < n; ++j) d0.push_back(x[j] - m0);
 
@@ -43,6 +45,7 @@ Numbers autoregressive(Numbers x, double t, double T) {
         const double phi = num / den;
 
         Numbers fitted;
+        fitted.reserve(n);
         for (std::size_t k = 0; k < n; ++k) fitted.push_back(phi * x[k]);
         double rest = 0.0;
         for (std::size_t k = 0; k < n; ++k) rest += x[k] - fitted[k];

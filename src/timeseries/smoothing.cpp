@@ -11,6 +11,7 @@ namespace tolvanex {
 Numbers movingavg(Numbers x, int w) {
     Numbers result;
     const std::int64_t n = static_cast<std::int64_t>(x.size());
+    if (w >= 1 && w <= n) result.reserve(static_cast<std::size_t>(n - w + 1));
     // 64-bit window end: w - 1 for the smallest int must not wrap around.
     for (std::int64_t j = static_cast<std::int64_t>(w) - 1; j >= 0 && j < n; ++j) {
         double s = 0.0;
@@ -26,6 +27,7 @@ Numbers movingavg(Numbers x, int w) {
 Numbers exposmooth(Numbers x, double alpha) {
     require_nonempty(x, "exposmooth");
     Numbers s{x[0]};
+    s.reserve(x.size());
     const double c = 1.0 - alpha;
     for (std::size_t i = 0; i + 1 < x.size(); ++i) {
         const double a = alpha * x[i + 1];

@@ -1,0 +1,60 @@
+// Test-only extension module _tolvanex_probe: one function bound twice, once
+// through the number-list caster that tolvanex uses and once through the
+// binding layer's standard list conversion, so a test can call both on the
+// same inputs and compare values and exceptions. It keeps tolvanex's own
+// namespace free of test functions.
+#include "../../src/module/number_list_caster.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// A vector with another allocator type is still converted by the standard
+// list conversion (the same list_caster template, element caster double),
+// but does not match the specialisation for std::vector<double>.
+template <class T>
+struct plain_allocator {
+    using value_type = T;
+    plain_allocator() = default;
+    template <class U>
+    plain_allocator(const plain_allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    friend bool operator==(const plain_allocator&, const plain_allocator&) { return true; }
+    friend bool operator!=(const plain_allocator&, const plain_allocator&) { return false; }
+};
+
+using FastNumbers = std::vector<double>;
+using StandardNumbers = std::vector<double, plain_allocator<double>>;
+
+namespace pd = pybind11::detail;
+static_assert(pd::make_caster<FastNumbers>::fast_number_list, "fast caster not selected");
+static_assert(std::is_same<pd::make_caster<StandardNumbers>,
+                           pd::type_caster<StandardNumbers>>::value &&
+                  std::is_base_of<pd::list_caster<StandardNumbers, double>,
+                                  pd::make_caster<StandardNumbers>>::value,
+              "standard list conversion not selected");
+
+}  // namespace
+
+PYBIND11_MODULE(_tolvanex_probe, m) {
+    // Same name, signature and documentation in both submodules, so even the
+    // text of a TypeError must come out the same.
+    auto fast = m.def_submodule("fast");
+    auto standard = m.def_submodule("standard");
+    fast.def("echo", [](FastNumbers v) { return v; }, "echo");
+    standard.def("echo", [](StandardNumbers v) { return v; }, "echo");
+    fast.def("pair", [](const FastNumbers& a, FastNumbers& b) {
+        FastNumbers r(a);
+        r.insert(r.end(), b.begin(), b.end());
+        return r;
+    }, "pair");
+    standard.def("pair", [](const StandardNumbers& a, StandardNumbers& b) {
+        StandardNumbers r(a);
+        r.insert(r.end(), b.begin(), b.end());
+        return r;
+    }, "pair");
+}

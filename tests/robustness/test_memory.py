@@ -24,7 +24,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # Resident memory may move by a few pages for reasons of the allocator's own;
 # a leak of even one heap block per call would exceed these bounds many times.
 GROWTH_BOUND = 64 * 1024  # bytes, over CALLS calls after a warm-up
-LARGE_BOUND = 1024 * 1024  # bytes, over one call on a large list (one copy of it is 8 MB)
+# Over one call on a large list: half of what one native copy of it takes
+# (8 bytes an element); Python's allocator may keep an arena or two of the
+# million floats it hands back.
+LARGE_BOUND = LARGE * 4  # bytes
 
 # Calls that fail, so their paths are covered too: one refused by the function,
 # and one refused by the binding layer.
@@ -164,7 +167,7 @@ EXHAUST = textwrap.dedent(
             return int(f.read().split()[0]) * os.sysconf("SC_PAGE_SIZE")
 
     big = [0.5] * {n}
-    text = "Word " * ({n} // 5)
+    text = "Word " * ({n} // 5 * 4)  # four bytes of text per list element
     calls = {calls!r}
     resource.setrlimit(resource.RLIMIT_AS, (vm_size() + {headroom} * 2**20, resource.RLIM_INFINITY))
     out = {{}}

@@ -51,9 +51,9 @@ numbers = st.one_of(_lists, _lists.map(tuple))
 
 
 @st.composite
-def paired(draw, first=None):
+def paired(draw):
     """Two number lists of equal length, or the second longer or shorter."""
-    a = draw(numbers) if first is None else first
+    a = draw(numbers)
     shape = draw(st.sampled_from(["equal", "equal", "longer", "shorter"]))
     n = len(a)
     if shape == "longer":

@@ -36,7 +36,9 @@ REFUSED = {
     "minmax": ([],), "exposmooth": ([],), "autoregressive": ([], 0.0, 2.0),
     "naivebayes": ([], [1.0], [1.0], [], 5), "maxpool1D": ([1.0], 0, 0, "equal"),
     "kmeans": ([1.0], [], 0.0, 0.0, 1.0, 1.0, 1), "pca": ([1.0], [], 0, 0), "anova": ([1.0], []),
-    "hamming": ("abc", "ab"), "chebyshev": ([0.0], [3e9]), "casefold": (None,),
+    "hamming": ("abc", "ab"), "chebyshev": ([0.0], [3e9]),
+    # A result that is not UTF-8: the binding layer's UnicodeDecodeError.
+    "casefold": (b"A\xff",), "tokenize": (b"a \xff",), "stopwords": (b"a \xff",),
 }
 for _fn in FUNCTIONS:
     if _fn.refusal in (cat.short_second, cat.optimiser_refusal):

@@ -50,6 +50,26 @@ struct type_caster<std::vector<double>> : list_caster<std::vector<double>, doubl
         return true;
     }
 
+    // The result direction builds the same list of floats as the standard
+    // conversion, but when memory runs out while building it the caller gets
+    // the MemoryError itself (the standard conversion turns it into a
+    // TypeError, or a RuntimeError when the list object cannot be allocated).
+    template <typename T>
+    static handle cast(T&& src, return_value_policy, handle) {
+        PyObject* list = PyList_New(static_cast<Py_ssize_t>(src.size()));
+        if (list == nullptr) throw error_already_set();
+        Py_ssize_t i = 0;
+        for (double v : src) {
+            PyObject* item = PyFloat_FromDouble(v);
+            if (item == nullptr) {
+                Py_DECREF(list);
+                throw error_already_set();
+            }
+            PyList_SET_ITEM(list, i++, item);
+        }
+        return list;
+    }
+
 private:
     // Element by element what the standard conversion computes: an exact
     // float's own value (PyFloat_AsDouble reads it the same way), and for an

@@ -208,11 +208,10 @@ SCENARIOS = {
         ("tokenize", (TEXT,), "MemoryError"),
         ("mean", (BIG,), "returned"),
     ]),
-    # The binding layer builds the returned list after the function returned;
-    # when that fails it raises TypeError, chained from the MemoryError.
+    # The returned list is built after the function returned.
     "the returned list cannot be built": (5_000_000, 180, [
-        ("vrange", (0, 5_000_000, 1), "TypeError from MemoryError"),
-        ("sigmoid", (BIG,), "TypeError from MemoryError"),
+        ("vrange", (0, 5_000_000, 1), "MemoryError"),
+        ("sigmoid", (BIG,), "MemoryError"),
     ]),
 }
 

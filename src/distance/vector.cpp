@@ -41,7 +41,7 @@ int chebyshev(Numbers a, Numbers b) {
     int m = 0;
     for (double v : d) {
         if (v > static_cast<double>(m)) {
-            if (!(v < 2147483648.0))
+            if (!fits_int(v))
                 fail_overflow("chebyshev", "difference " + std::to_string(v) +
                                                " does not fit a 32-bit int");
             m = static_cast<int>(v);

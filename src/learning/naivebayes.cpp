@@ -14,17 +14,11 @@ namespace {
 
 const char* const kRule = "-------------------------------------------------------";
 
-double sum_of(const Numbers& v) {
-    double s = 0.0;
-    for (double e : v) s += e;
-    return s;
-}
-
 // Truncation toward zero. A value with no int counterpart (NaN, infinite or
 // beyond the int range) shows as INT_MIN, which is what the processor's
 // truncating conversion yields, without going through an undefined conversion.
 int truncated_total(double v) {
-    if (std::isnan(v) || !(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
+    if (!fits_int(v)) return INT_MIN;
     return static_cast<int>(v);
 }
 
@@ -37,12 +31,12 @@ Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int
                                      std::to_string(x.size()) + " elements) or y (" +
                                      std::to_string(y.size()) + " elements)");
 
-    const double xsum = sum_of(x);
+    const double xsum = sum_in_order(x);
     for (double e : x)
         std::cout << "The probability of each Index in X: " << e << " / " << xsum << std::endl;
     trace("The total sum of X classifier: ", xsum);
 
-    const double ysum = sum_of(y);
+    const double ysum = sum_in_order(y);
     for (double e : y)
         std::cout << "The Probability of each Index in Y: " << e << " / " << ysum << std::endl;
     trace("The total sum of Y classifier: ", ysum);

@@ -18,10 +18,10 @@ Numbers pca(Numbers xs, Numbers ys, int /*unused1*/, int /*unused2*/) {
     const double mx = mean_of_sum(xs);
     const double my = mean_of_sum(ys);
 
-    double sxx = 0.0, sxy = 0.0, syy = 0.0;
-    for (std::size_t i = 0; i < nx; ++i) sxx += std::pow(xs[i] - mx, 2.0);
+    const double sxx = squared_deviations(xs, mx);
+    double sxy = 0.0;
     for (std::size_t i = 0; i < nx; ++i) sxy += (xs[i] - mx) * (ys[i] - my);
-    for (std::size_t i = 0; i < ny; ++i) syy += std::pow(ys[i] - my, 2.0);
+    const double syy = squared_deviations(ys, my);
 
     const double vx = sxx / (static_cast<double>(nx) - 1.0);
     const double vy = syy / (static_cast<double>(ny) - 1.0);

@@ -20,11 +20,16 @@ inline double mean_of_quotients(const std::vector<double>& v) {
     return sum;
 }
 
-// Mean as one division of the finished sum.
-inline double mean_of_sum(const std::vector<double>& v) {
+// Sum of the elements in index order.
+inline double sum_in_order(const std::vector<double>& v) {
     double sum = 0.0;
     for (double e : v) sum += e;
-    return sum / static_cast<double>(v.size());
+    return sum;
+}
+
+// Mean as one division of the finished sum.
+inline double mean_of_sum(const std::vector<double>& v) {
+    return sum_in_order(v) / static_cast<double>(v.size());
 }
 
 // Sum of pow(element - m, 2.0) over the list, in order.
@@ -68,11 +73,14 @@ inline void require_second_covers_first(const A& first, const B& second, const c
                            std::to_string(first.size()) + " elements)");
 }
 
+// Whether truncation toward zero gives an int (false for NaN and infinities).
+inline bool fits_int(double v) { return v > -2147483649.0 && v < 2147483648.0; }
+
 // Truncation toward zero of a value that must become an int: NaN and values
 // whose integer part lies outside the int range have no defined conversion.
 inline int checked_trunc(double v, const char* fn) {
     if (std::isnan(v)) fail_value(fn, "NaN has no integer value");
-    if (!(v > -2147483649.0 && v < 2147483648.0))
+    if (!fits_int(v))
         fail_overflow(fn, "value " + std::to_string(v) + " does not fit a 32-bit int");
     return static_cast<int>(v);
 }

@@ -11,8 +11,6 @@ namespace tolvanex {
 
 namespace {
 
-enum class Collect { slope, intercept };
-
 // Both functions run and trace the same steps; only the collected value differs.
 // The stepped values are never fed back: each iteration restarts from the
 // least-squares line, so the gradients hold nothing but accumulated rounding.

@@ -9,6 +9,9 @@
 
 namespace tolvanex {
 
+// Which stepped value an optimiser collects into its result.
+enum class Collect { slope, intercept };
+
 // Adds one more pass to the running sums and refreshes the slope. The sums are
 // never reset, so the slope stays the least-squares one only up to rounding;
 // with no points the slope keeps its previous value.

@@ -11,8 +11,6 @@ namespace tolvanex {
 
 namespace {
 
-enum class Collect { slope, intercept };
-
 // Both functions run and trace the same steps; only the collected value differs.
 // Every iteration restarts from the least-squares line with the caller's
 // prevavg, so all iterations repeat one step up to the rounding of the sums.

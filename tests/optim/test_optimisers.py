@@ -128,16 +128,22 @@ def test_no_spread_in_x_gives_nan_throughout(traced, fn, extra, x):
 
 
 # Reference models with the same order of operations, to pin results to the last bit.
+def ls_pass(x, y, mx, my, sxy, sxx):
+    """One more least-squares pass added to the carried-over sums."""
+    for xi, yi in zip(x, y):
+        dx, dy = xi - mx, yi - my
+        sxy += dy * dx
+        sxx += c_pow(dx, 2.0)
+    return sxy, sxx
+
+
 def gd_model(x, y, xnew, lr, iterations):
     n, N = len(x), float(len(x))
     mx, my = quotient_mean(x), quotient_mean(y)
     sxy = sxx = slope = gm = gb = 0.0
     slopes, inters = [], []
     for _ in range(iterations):
-        for i in range(n):
-            dx, dy = x[i] - mx, y[i] - my
-            sxy += dy * dx
-            sxx += c_pow(dx, 2.0)
+        sxy, sxx = ls_pass(x, y, mx, my, sxy, sxx)
         slope = sxy / sxx
         inter = my - mx * slope
         p = [slope * xi + inter for xi in x]
@@ -157,10 +163,7 @@ def rms_model(x, y, xnew, lr, decay, prevavg, eps, iterations):
     keep, base = 1.0 - decay, decay * prevavg
     slopes, inters = [], []
     for _ in range(iterations):
-        for i in range(n):
-            dx, dy = x[i] - mx, y[i] - my
-            sxy += dy * dx
-            sxx += c_pow(dx, 2.0)
+        sxy, sxx = ls_pass(x, y, mx, my, sxy, sxx)
         slope = sxy / sxx
         inter = my - slope * mx
         k = n - 1

@@ -21,6 +21,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace pybind11 {
@@ -78,26 +80,60 @@ private:
     // refuses (too large for a double) is left to the standard conversion,
     // which refuses it too.
     bool read_exact(PyObject** items, Py_ssize_t n, bool convert) {
+        bool refused = false;
         std::vector<double> out;
-        out.reserve(static_cast<std::size_t>(n));
-        for (Py_ssize_t i = 0; i < n; ++i) {
-            PyObject* e = items[i];
-            if (PyFloat_CheckExact(e)) {
-                out.push_back(PyFloat_AS_DOUBLE(e));
-            } else if (convert && PyLong_CheckExact(e)) {
-                const double d = PyLong_AsDouble(e);
-                if (d == -1.0 && PyErr_Occurred()) {
-                    PyErr_Clear();
-                    return false;
-                }
-                out.push_back(d);
-            } else {
-                return false;
-            }
-        }
+        // One allocation and a plain copy loop, with no capacity check per
+        // element; a refused element only sets the flag, read afterwards.
+        out.assign(Reader{items, convert, &refused}, Reader{items + n, convert, &refused});
+        if (refused) return false;
         value = std::move(out);
         return true;
     }
+
+    // Forward iterator over the items, yielding each one's value.
+    struct Reader {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = double;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const double*;
+        using reference = double;
+
+        PyObject** item;
+        bool convert;
+        bool* refused;
+
+        double operator*() const {
+            PyObject* e = *item;
+            if (PyFloat_CheckExact(e)) return PyFloat_AS_DOUBLE(e);
+            return other(e);
+        }
+        Reader& operator++() {
+            ++item;
+            return *this;
+        }
+        Reader operator++(int) {
+            Reader r = *this;
+            ++item;
+            return r;
+        }
+        difference_type operator-(const Reader& o) const { return item - o.item; }
+        bool operator==(const Reader& o) const { return item == o.item; }
+        bool operator!=(const Reader& o) const { return item != o.item; }
+
+        // Out of line, so the loop over floats keeps its value in a register.
+        [[gnu::noinline, gnu::cold]] double other(PyObject* e) const {
+            if (convert && PyLong_CheckExact(e)) {
+                const double d = PyLong_AsDouble(e);
+                if (d == -1.0 && PyErr_Occurred()) {
+                    PyErr_Clear();
+                    *refused = true;
+                }
+                return d;
+            }
+            *refused = true;
+            return 0.0;
+        }
+    };
 };
 
 }  // namespace detail

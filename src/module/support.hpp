@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "powers.hpp"
+
 namespace tolvanex {
 
 // Mean as a sum of quotients: each element divided by the count, then added.
@@ -35,7 +37,8 @@ inline double mean_of_sum(const std::vector<double>& v) {
 // Sum of pow(element - m, 2.0) over the list, in order.
 inline double squared_deviations(const std::vector<double>& v, double m) {
     double s = 0.0;
-    for (double e : v) s += std::pow(e - m, 2.0);
+    double unused = 0.0;
+    sum_powers<false>(v, m, s, unused);
     return s;
 }
 

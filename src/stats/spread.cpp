@@ -38,10 +38,7 @@ double kurtosis(Numbers values) {
     const double m = mean_of_quotients(values);
     double s2 = 0.0;
     double s4 = 0.0;
-    for (double e : values) {
-        s2 += std::pow(e - m, 2.0);
-        s4 += std::pow(e - m, 4.0);
-    }
+    sum_powers<true>(values, m, s2, s4);
     const double sd = std::sqrt(s2 / n);
     return s4 / (std::pow(sd, 4.0) * n);
 }

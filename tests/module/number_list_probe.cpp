@@ -1,8 +1,9 @@
 // Test-only extension module _tolvanex_probe: one function bound twice, once
 // through the number-list caster that tolvanex uses and once through the
 // binding layer's standard list conversion, so a test can call both on the
-// same inputs and compare values and exceptions. It keeps tolvanex's own
-// namespace free of test functions.
+// same inputs and compare values and exceptions; and the shared powers
+// (powers_probe.cpp). It keeps tolvanex's own namespace free of test
+// functions.
 #include "../../src/module/number_list_caster.hpp"
 
 #include <cstddef>
@@ -40,6 +41,8 @@ static_assert(std::is_same<pd::make_caster<StandardNumbers>,
 
 }  // namespace
 
+void bind_powers(pybind11::module_& m);
+
 PYBIND11_MODULE(_tolvanex_probe, m) {
     // Same name, signature and documentation in both submodules, so even the
     // text of a TypeError must come out the same.
@@ -57,4 +60,5 @@ PYBIND11_MODULE(_tolvanex_probe, m) {
         r.insert(r.end(), b.begin(), b.end());
         return r;
     }, "pair");
+    bind_powers(m);
 }

@@ -1,0 +1,30 @@
+// The squares and fourth powers of the statistics, bound for the tests:
+// elementwise and as the block-wise sums the statistics use.
+#include <pybind11/pybind11.h>
+
+#include "../../src/module/number_list_caster.hpp"
+#include "../../src/module/powers.hpp"
+
+#include <vector>
+
+void bind_powers(pybind11::module_& m) {
+    auto powers = m.def_submodule("powers");
+    powers.attr("shortcut") = static_cast<bool>(TOLVANEX_POW_SHORTCUT);
+    powers.def("pow2", [](const std::vector<double>& v) {
+        std::vector<double> r;
+        for (double d : v) r.push_back(tolvanex::pow2(d));
+        return r;
+    });
+    powers.def("pow4", [](const std::vector<double>& v) {
+        std::vector<double> r;
+        for (double d : v) r.push_back(tolvanex::pow4(d));
+        return r;
+    });
+    // [sum of pow(x - m, 2.0), sum of pow(x - m, 4.0), sum of squares alone]
+    powers.def("sums", [](const std::vector<double>& v, double m) {
+        double s2 = 0.0, s4 = 0.0, alone = 0.0, unused = 0.0;
+        tolvanex::sum_powers<true>(v, m, s2, s4);
+        tolvanex::sum_powers<false>(v, m, alone, unused);
+        return std::vector<double>{s2, s4, alone};
+    });
+}

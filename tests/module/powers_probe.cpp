@@ -10,6 +10,11 @@
 void bind_powers(pybind11::module_& m) {
     auto powers = m.def_submodule("powers");
     powers.attr("shortcut") = static_cast<bool>(TOLVANEX_POW_SHORTCUT);
+#ifdef TOLVANEX_ALWAYS_CALL_POW
+    powers.attr("always_call_pow") = true;
+#else
+    powers.attr("always_call_pow") = false;
+#endif
     powers.def("pow2", [](const std::vector<double>& v) {
         std::vector<double> r;
         for (double d : v) r.push_back(tolvanex::pow2(d));

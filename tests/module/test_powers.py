@@ -107,4 +107,4 @@ def test_sums_add_in_index_order(n):
 
 @pytest.mark.skipif(platform.libc_ver()[0] != "glibc", reason="the product is taken only with glibc")
 def test_the_product_is_taken_with_glibc():
-    assert probe.powers.shortcut
+    assert probe.powers.shortcut != probe.powers.always_call_pow

@@ -97,18 +97,6 @@ struct Candidates {
 
 }  // namespace powers
 
-// pow(d, 2.0).
-inline double pow2(double d) {
-    const powers::Candidates<false> c(d);
-    return c.square_forced != 0.0 ? c.square : std::pow(d, 2.0);
-}
-
-// pow(d, 4.0).
-inline double pow4(double d) {
-    const powers::Candidates<true> c(d);
-    return c.fourth_forced != 0.0 ? c.fourth : std::pow(d, 4.0);
-}
-
 // The sums of pow(v[i] - m, 2.0) and, when Fourth, of pow(v[i] - m, 4.0),
 // each added in index order. Works in blocks of a fixed size so that the
 // candidates vectorise: first the candidates, then pow where they are not

@@ -5,6 +5,7 @@
 #include "../../src/module/number_list_caster.hpp"
 #include "../../src/module/powers.hpp"
 
+#include <cmath>
 #include <vector>
 
 void bind_powers(pybind11::module_& m) {
@@ -15,14 +16,21 @@ void bind_powers(pybind11::module_& m) {
 #else
     powers.attr("always_call_pow") = false;
 #endif
+    // Each value on its own: the candidate where it is forced, else pow.
     powers.def("pow2", [](const std::vector<double>& v) {
         std::vector<double> r;
-        for (double d : v) r.push_back(tolvanex::pow2(d));
+        for (double d : v) {
+            const tolvanex::powers::Candidates<false> c(d);
+            r.push_back(c.square_forced != 0.0 ? c.square : std::pow(d, 2.0));
+        }
         return r;
     });
     powers.def("pow4", [](const std::vector<double>& v) {
         std::vector<double> r;
-        for (double d : v) r.push_back(tolvanex::pow4(d));
+        for (double d : v) {
+            const tolvanex::powers::Candidates<true> c(d);
+            r.push_back(c.fourth_forced != 0.0 ? c.fourth : std::pow(d, 4.0));
+        }
         return r;
     });
     // [sum of pow(x - m, 2.0), sum of pow(x - m, 4.0), sum of squares alone]

@@ -101,8 +101,13 @@ struct Candidates {
 // each added in index order. Works in blocks of a fixed size so that the
 // candidates vectorise: first the candidates, then pow where they are not
 // forced, then the additions.
+struct PowerSums {
+    double squares;
+    double fourths;  // 0 unless asked for
+};
+
 template <bool Fourth>
-inline void sum_powers(const std::vector<double>& v, double m, double& s2, double& s4) {
+inline PowerSums sum_powers(const std::vector<double>& v, double m) {
     constexpr std::size_t kBlock = 256;
     double d[kBlock];
     double square[kBlock];
@@ -119,8 +124,10 @@ inline void sum_powers(const std::vector<double>& v, double m, double& s2, doubl
             const powers::Candidates<Fourth> c(d[i]);
             square[i] = c.square;
             square_forced[i] = c.square_forced;
-            fourth[i] = c.fourth;
-            fourth_forced[i] = c.fourth_forced;
+            if (Fourth) {
+                fourth[i] = c.fourth;
+                fourth_forced[i] = c.fourth_forced;
+            }
         };
         if (k == kBlock) {
             for (std::size_t i = 0; i < kBlock; ++i) candidates(i);  // vectorised
@@ -136,8 +143,7 @@ inline void sum_powers(const std::vector<double>& v, double m, double& s2, doubl
             if (Fourth) sum4 = fourth[i] + sum4;
         }
     }
-    s2 = sum2;
-    s4 = sum4;
+    return {sum2, sum4};
 }
 
 }  // namespace tolvanex

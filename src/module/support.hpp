@@ -36,10 +36,7 @@ inline double mean_of_sum(const std::vector<double>& v) {
 
 // Sum of pow(element - m, 2.0) over the list, in order.
 inline double squared_deviations(const std::vector<double>& v, double m) {
-    double s = 0.0;
-    double unused = 0.0;
-    sum_powers<false>(v, m, s, unused);
-    return s;
+    return sum_powers<false>(v, m).squares;
 }
 
 // One trace line: label, value, end of line (flushes).

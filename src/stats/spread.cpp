@@ -36,11 +36,9 @@ double stdev(Numbers values) {
 double kurtosis(Numbers values) {
     const double n = static_cast<double>(values.size());
     const double m = mean_of_quotients(values);
-    double s2 = 0.0;
-    double s4 = 0.0;
-    sum_powers<true>(values, m, s2, s4);
-    const double sd = std::sqrt(s2 / n);
-    return s4 / (std::pow(sd, 4.0) * n);
+    const PowerSums s = sum_powers<true>(values, m);
+    const double sd = std::sqrt(s.squares / n);
+    return s.fourths / (std::pow(sd, 4.0) * n);
 }
 
 }  // namespace tolvanex

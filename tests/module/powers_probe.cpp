@@ -35,9 +35,8 @@ void bind_powers(pybind11::module_& m) {
     });
     // [sum of pow(x - m, 2.0), sum of pow(x - m, 4.0), sum of squares alone]
     powers.def("sums", [](const std::vector<double>& v, double m) {
-        double s2 = 0.0, s4 = 0.0, alone = 0.0, unused = 0.0;
-        tolvanex::sum_powers<true>(v, m, s2, s4);
-        tolvanex::sum_powers<false>(v, m, alone, unused);
-        return std::vector<double>{s2, s4, alone};
+        const tolvanex::PowerSums both = tolvanex::sum_powers<true>(v, m);
+        return std::vector<double>{both.squares, both.fourths,
+                                   tolvanex::sum_powers<false>(v, m).squares};
     });
 }

@@ -91,18 +91,18 @@ def test_sums_add_in_index_order(n):
     if n > 10:
         x[3], x[n - 2] = NAN, INF
     m = 0.75
-    s2 = s4 = 0.0
-    for e in x:
-        s2 += c_pow(e - m, 2.0)
-        s4 += c_pow(e - m, 4.0)
-    assert same(probe.powers.sums(x, m), [s2, s4, s2])
+
+    def in_order(values):
+        s2 = s4 = 0.0
+        for e in values:
+            s2 += c_pow(e - m, 2.0)
+            s4 += c_pow(e - m, 4.0)
+        return [s2, s4, s2]
+
+    assert same(probe.powers.sums(x, m), in_order(x))
     # Without the special values the sums are finite and still exact.
     y = [e for e in x if math.isfinite(e)]
-    t2 = t4 = 0.0
-    for e in y:
-        t2 += c_pow(e - m, 2.0)
-        t4 += c_pow(e - m, 4.0)
-    assert same(probe.powers.sums(y, m), [t2, t4, t2])
+    assert same(probe.powers.sums(y, m), in_order(y))
 
 
 @pytest.mark.skipif(platform.libc_ver()[0] != "glibc", reason="the product is taken only with glibc")

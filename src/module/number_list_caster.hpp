@@ -23,14 +23,27 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace pybind11 {
 namespace detail {
 
+// The standard list conversion under the signature name this module has
+// always shown, "List[...]" (newer releases of the binding layer spell it
+// "list[...]").
+template <typename Type, typename Value>
+struct named_list_caster : list_caster<Type, Value> {
+    static constexpr auto name = const_name("List[") + make_caster<Value>::name + const_name("]");
+};
+
 template <>
-struct type_caster<std::vector<double>> : list_caster<std::vector<double>, double> {
-    using standard = list_caster<std::vector<double>, double>;
+struct type_caster<std::vector<std::string>>
+    : named_list_caster<std::vector<std::string>, std::string> {};
+
+template <>
+struct type_caster<std::vector<double>> : named_list_caster<std::vector<double>, double> {
+    using standard = named_list_caster<std::vector<double>, double>;
 
     // Lets the differential test check at compile time which caster it got.
     static constexpr bool fast_number_list = true;

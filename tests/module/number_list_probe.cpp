@@ -31,10 +31,24 @@ struct plain_allocator {
 using FastNumbers = std::vector<double>;
 using StandardNumbers = std::vector<double, plain_allocator<double>>;
 
+}  // namespace
+
+namespace pybind11 {
+namespace detail {
+// The standard conversion, under the same signature name as the fast one.
+template <>
+struct type_caster<StandardNumbers> : named_list_caster<StandardNumbers, double> {};
+}  // namespace detail
+}  // namespace pybind11
+
+namespace {
+
 namespace pd = pybind11::detail;
 static_assert(pd::make_caster<FastNumbers>::fast_number_list, "fast caster not selected");
 static_assert(std::is_same<pd::make_caster<StandardNumbers>,
                            pd::type_caster<StandardNumbers>>::value &&
+                  !std::is_base_of<pd::type_caster<FastNumbers>,
+                                   pd::make_caster<StandardNumbers>>::value &&
                   std::is_base_of<pd::list_caster<StandardNumbers, double>,
                                   pd::make_caster<StandardNumbers>>::value,
               "standard list conversion not selected");

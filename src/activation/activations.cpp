@@ -41,7 +41,7 @@ Numbers softmax(Numbers values) {
     e.reserve(n);
     for (std::size_t i = 0; i < n; ++i) e.push_back(std::exp(values[i]));
     double sum = 0.0;
-    for (std::size_t j = 0; j < n; ++j) sum += std::exp(values[j]);
+    for (std::size_t j = 0; j < n; ++j) sum += e[j];
     Numbers out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) out.push_back(e[i] / sum);

@@ -21,8 +21,7 @@ double lineareg(Numbers x, Numbers y, int v) {
     dy.reserve(y.size());
     for (double e : x) dx.push_back(e - mx);
     for (double e : y) dy.push_back(e - my);
-    double sxx = 0.0;
-    for (double e : x) sxx += std::pow(e - mx, 2.0);
+    const double sxx = squared_deviations(x, mx);
     double sxy = 0.0;
     for (std::size_t i = 0; i < dx.size(); ++i) sxy += dx[i] * dy[i];
     const double slope = sxy / sxx;
@@ -50,10 +49,7 @@ double anova(Numbers x, Numbers y) {
     const double my = sy / ny;
     trace("Mean Y", my);
 
-    double wy = 0.0, wx = 0.0;
-    for (double e : y) wy += std::pow(e - my, 2.0);
-    for (double e : x) wx += std::pow(e - mx, 2.0);
-    const double ssw = wy + wx;
+    const double ssw = squared_deviations(y, my) + squared_deviations(x, mx);
     trace("The Sum of Square within group: ", ssw);
 
     double gx = 0.0, gy = 0.0;
@@ -64,10 +60,7 @@ double anova(Numbers x, Numbers y) {
     const double g = (gy + gx) / n;
     trace("TSS Mean: ", g);
 
-    double ty = 0.0, tx = 0.0;
-    for (double e : y) ty += std::pow(e - g, 2.0);
-    for (double e : x) tx += std::pow(e - g, 2.0);
-    const double sst = ty + tx;
+    const double sst = squared_deviations(y, g) + squared_deviations(x, g);
     trace("The total sum of squares is: ", sst);
 
     // The size of X stands for both groups.
@@ -77,7 +70,9 @@ double anova(Numbers x, Numbers y) {
               << "ssWG: " << ssw << std::endl;
 
     // Two groups: one degree of freedom between them, so SSB is its own mean square.
-    const double msw = ssw / (n - 2.0);
+    // N - 2 is formed in the size type before the conversion: for two empty
+    // groups it wraps, and 0 over that huge value is +0 ("F(nan,0)"), not -0.
+    const double msw = ssw / static_cast<double>(x.size() + y.size() - 2);
     const double f = ssb / msw;
     std::cout << "Before F-Statistics: " << "F(" << ssb << "," << msw << ")" << "is: " << f << std::endl;
     return f;

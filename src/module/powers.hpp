@@ -3,16 +3,22 @@
 //
 // A call to glibc's pow costs 14-20 ns, several times the rest of a variance.
 // The rounded product d*d is, for most d, the only double that a pow as
-// accurate as glibc's can return: glibc's analysis bounds pow's error by
-// 0.52-0.55 ulp over its whole range, and by 0.515 ulp where |y log d| < 89
-// (the range used here). So when the exact square lies within 0.45 ulp of the
-// rounded product, and that product is not a power of two (where the spacing
-// of doubles changes), every other double is more than 0.55 ulp away and pow
-// must return the product too. The same holds for the fourth power. That
-// covers about 9 values in 10 (glibc's pow was never seen to differ from the
-// rounded value below 0.49 ulp); the others, and everything out of range
-// (zero, subnormals, infinities, NaN, |d| outside [2^-64, 2^64) for the
-// square, [2^-32, 2^32) for the fourth power), go to pow itself.
+// accurate as glibc's can return. glibc states pow's bound in the header of
+// sysdeps/ieee754/dbl-64/e_pow.c (read in the 2.36 source): "Worst-case
+// error: 0.54 ULP (~= ulperr_exp + 1024*Ln2*relerr_log*2^53)", with
+// ulperr_exp 0.511 ULP and relerr_log 1.5 * 2^-68 without fma. That pow came
+// with glibc 2.29 (its NEWS: "Optimized generic exp, exp2, log, log2, pow"),
+// so older releases call pow for every value. 1024*Ln2 stands for the
+// largest |y log d| short of overflow; here |y log d| < 89 (the ranges
+// below), which makes the bound 0.511 + 89 * 1.5 * 2^-15, about 0.515 ulp.
+// So when the exact square lies within 0.45 ulp of the rounded product, and
+// that product is not a power of two, every other double is more than 0.55
+// ulp away and pow must return the product too. The same holds for the
+// fourth power. That covers about 9 values in 10 (glibc's pow was never seen
+// to differ from the rounded value below 0.49 ulp); the others, and
+// everything out of range (zero, subnormals, infinities, NaN, |d| outside
+// [2^-64, 2^64) for the square, [2^-32, 2^32) for the fourth power), go to
+// pow itself.
 //
 // Rounding errors are computed exactly with Dekker's splitting, which needs
 // the operations to stay as written: no contraction into fused multiply-add,
@@ -29,7 +35,8 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__GLIBC__) && !defined(TOLVANEX_ALWAYS_CALL_POW)
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29)) && \
+    !defined(TOLVANEX_ALWAYS_CALL_POW)
 #define TOLVANEX_POW_SHORTCUT 1
 #else
 #define TOLVANEX_POW_SHORTCUT 0
@@ -56,6 +63,15 @@ inline double square_error(double a, double p) {
 
 // Whether pow must return r for an exact value r + err (err known to far
 // better than 0.05 ulp; r normal, at least 2^-256).
+//
+// Below a power of two the doubles lie twice as close, so there the
+// neighbour under r is only half an ulp of r away, within pow's bound: the
+// bound does not force r, hence (r != top). No square or fourth power of a
+// double rounds up to a power of two (the nearest from below stays 1.2
+// spacings under it), so r == top only when d is itself a power of two and
+// the power is exact; glibc's pow returns those exactly and the tests check
+// them, so today the check changes no result. It stays because the argument above
+// needs it, and it costs one comparison in a vectorised loop.
 inline bool forced(double r, double err) {
     const double top = power_of_two_part(r);
     return (std::fabs(err) <= 0.45 * (top * 0x1p-52)) & (r != top);

@@ -48,10 +48,8 @@ double correlation(Numbers x, Numbers y) {
     const double my = mean_of_quotients(y);
     double num = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i) num += (y[i] - my) * (x[i] - mx);
-    double sxx = 0.0;
-    for (double e : x) sxx += std::pow(e - mx, 2.0);
-    double syy = 0.0;
-    for (double e : y) syy += std::pow(e - my, 2.0);
+    const double sxx = squared_deviations(x, mx);
+    const double syy = squared_deviations(y, my);
     return num / (std::sqrt(sxx) * std::sqrt(syy));
 }
 

@@ -1,3 +1,5 @@
+import random
+
 import pytest
 import tolvanex as tv
 
@@ -27,10 +29,21 @@ def test_lineareg(traced, x, y, v, result, trace):
     assert out == trace
 
 
-def test_lineareg_to_the_last_bit(traced):
-    # Means formed as sum / n would change the last bit here.
-    x, y, v = [0.4, 2.5, 2.3], [0.8, 1.5, 1.3], 7
-    n = 3.0
+def spread(seed, n):
+    """n values of every magnitude: longer than one block of the shared sum of
+    squares, with deviations whose squares pow rounds either way."""
+    rng = random.Random(seed)
+    return [rng.uniform(-1.0, 1.0) * 10.0 ** rng.randrange(-6, 7) for _ in range(n)]
+
+
+# Means formed as sum / n would change the last bit of the first case.
+EXACT_CASES = [([0.4, 2.5, 2.3], [0.8, 1.5, 1.3]), (spread(1, 300), spread(2, 300))]
+
+
+@pytest.mark.parametrize("x, y", EXACT_CASES, ids=["three", "three-hundred"])
+def test_lineareg_to_the_last_bit(traced, x, y):
+    v = 7
+    n = float(len(x))
     mx = 0.0
     for e in x:
         mx += e / n
@@ -71,8 +84,9 @@ def unsigned_nan(text):
         ([1, 2, 3], [1, 2, 3], 0.0, anova_trace(2, 2, 4, 2, 4, 0, 1, 0)),
         ([1, 1], [2, 2], INF, anova_trace(1, 2, 0, 1.5, 1, 1, 0, "inf")),
         ([1], [3], NAN, anova_trace(1, 3, 0, 2, 2, 2, "nan", "nan")),
-        # N - 2 is -2 here, so the within-group mean square is 0 / -2.
-        ([], [], NAN, anova_trace("nan", "nan", 0, "nan", 0, "nan", "-0", "nan")),
+        # N - 2 is formed in the unsigned size type and wraps: 0 over a huge
+        # value is +0, never -0.
+        ([], [], NAN, anova_trace("nan", "nan", 0, "nan", 0, "nan", "0", "nan")),
     ],
 )
 def test_anova(traced, x, y, result, trace):
@@ -81,22 +95,24 @@ def test_anova(traced, x, y, result, trace):
     assert unsigned_nan(out) == trace
 
 
-def test_anova_to_the_last_bit(traced):
-    x, y = [0.1, 0.7, 0.2], [1.3, 0.4, 2.9]
+@pytest.mark.parametrize("x, y", [([0.1, 0.7, 0.2], [1.3, 0.4, 2.9]), (spread(3, 300), spread(4, 300))],
+                         ids=["three", "three-hundred"])
+def test_anova_to_the_last_bit(traced, x, y):
+    n = float(len(x))
     sx, sy = 0.0, 0.0
     for a, b in zip(x, y):
         sx += a
         sy += b
-    mx, my = sx / 3.0, sy / 3.0
+    mx, my = sx / n, sy / n
     wy = wx = 0.0
     for a, b in zip(x, y):
         wy += c_pow(b - my, 2.0)
         wx += c_pow(a - mx, 2.0)
     ssw = wy + wx
-    g = (sy + sx) / 6.0
-    ssb = (c_pow(my - g, 2.0) + c_pow(mx - g, 2.0)) * 3.0
+    g = (sy + sx) / (2.0 * n)
+    ssb = (c_pow(my - g, 2.0) + c_pow(mx - g, 2.0)) * n
     got, out = traced(tv.anova, x, y)
-    assert same(got, ssb / (ssw / 4.0))
+    assert same(got, ssb / (ssw / (2.0 * n - 2.0)))
     assert out.splitlines()[2] == "The Sum of Square within group: " + format(ssw, ".6g")
 
 

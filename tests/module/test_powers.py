@@ -105,6 +105,11 @@ def test_sums_add_in_index_order(n):
     assert same(probe.powers.sums(y, m), in_order(y))
 
 
-@pytest.mark.skipif(platform.libc_ver()[0] != "glibc", reason="the product is taken only with glibc")
-def test_the_product_is_taken_with_glibc():
-    assert probe.powers.shortcut != probe.powers.always_call_pow
+def glibc_with_stated_bound():
+    name, version = platform.libc_ver()
+    return name == "glibc" and tuple(int(p) for p in version.split(".")[:2]) >= (2, 29)
+
+
+def test_the_product_is_taken_only_with_glibc_2_29_or_later():
+    # glibc states pow's error bound from 2.29 on; elsewhere every value is a call.
+    assert probe.powers.shortcut == (glibc_with_stated_bound() and not probe.powers.always_call_pow)

@@ -1,4 +1,5 @@
 import math
+import random
 import re
 
 import pytest
@@ -90,3 +91,11 @@ def test_means_are_sums_of_quotients(traced, fn, ref):
     assert not same(ref(X, Y, quotient_mean), ref(X, Y, sum_mean))
     got, _ = traced(fn, X, Y)
     assert same(got, ref(X, Y, quotient_mean))
+
+
+def test_correlation_to_the_last_bit_past_one_block():
+    # Longer than one block of the shared sum of squares, with deviations of
+    # every size, so some squares come from pow and some from the product.
+    rng = random.Random(5)
+    x, y = ([rng.uniform(-1.0, 1.0) * 10.0 ** rng.randrange(-6, 7) for _ in range(300)] for _ in range(2))
+    assert same(tv.correlation(x, y), ref_correlation(x, y, quotient_mean))

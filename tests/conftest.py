@@ -2,6 +2,28 @@ import pytest
 
 from support import flush_c_stdio
 
+# ---- Slow tests: the marker `slow` (registered in pyproject.toml) and the
+# option --run-slow. The everyday run stays near half a minute; the long runs
+# (wheel from sdist, million-element inputs, exhausted memory, long property
+# runs, the benchmark harness) run only when asked for, as .ci/run does.
+RUN_SLOW = "--run-slow"
+
+
+def pytest_addoption(parser):
+    parser.addoption(RUN_SLOW, action="store_true", default=False, help="also run the tests marked slow (minutes)")
+
+
+def pytest_collection_modifyitems(config, items):
+    if config.getoption(RUN_SLOW):
+        return
+    skip = pytest.mark.skip(reason=f"slow: run with {RUN_SLOW}")
+    for item in items:
+        if item.get_closest_marker("slow"):
+            item.add_marker(skip)
+
+
+# ---- Fixtures ----
+
 
 @pytest.fixture
 def traced(capfd):

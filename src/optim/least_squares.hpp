@@ -14,7 +14,9 @@ enum class Collect { slope, intercept };
 
 // Adds one more pass to the running sums and refreshes the slope. The sums are
 // never reset, so the slope stays the least-squares one only up to rounding;
-// with no points the slope keeps its previous value.
+// with no points the slope keeps its previous value. The squares are added
+// onto the carried sxx, not summed from zero, so the shared sum of squared
+// deviations (which starts at 0) would round differently here.
 inline void least_squares_pass(const Numbers& x, const Numbers& y, double mx, double my,
                                double& sxy, double& sxx, double& slope) {
     const std::size_t n = x.size();

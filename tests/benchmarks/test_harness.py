@@ -17,6 +17,7 @@ import tolvanex as tv
 HARNESS = pathlib.Path(__file__).resolve().parents[2] / "benchmarks" / "run.py"
 
 
+@pytest.mark.slow
 @pytest.mark.skipif(shutil.which(os.environ.get("CXX", "c++")) is None, reason="no C++ compiler")
 def test_every_function_runs_through_the_harness(tmp_path):
     env = dict(os.environ, TOLVANEX_BENCH_BUILD=str(tmp_path))

@@ -13,7 +13,8 @@ TOUR = pathlib.Path(__file__).parents[2] / "examples" / "tour.py"
 def test_tour_shows_every_function_quickly(tmp_path):
     env = dict(os.environ, PYTHONPATH=os.path.dirname(tv.__file__))
     start = time.monotonic()
-    out = subprocess.run([sys.executable, str(TOUR)], capture_output=True, text=True, cwd=tmp_path, env=env, timeout=120)
+    out = subprocess.run([sys.executable, str(TOUR)], capture_output=True, text=True, cwd=tmp_path, env=env,
+                         timeout=120)
     elapsed = time.monotonic() - start
     assert out.returncode == 0, out.stderr
     shown = set(re.findall(r"^--- (\w+)\(", out.stdout, re.M))

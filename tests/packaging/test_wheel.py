@@ -9,6 +9,8 @@ import venv
 
 import pytest
 
+pytestmark = pytest.mark.slow  # builds an sdist and a wheel: minutes
+
 ROOT = pathlib.Path(__file__).parents[2]
 
 

@@ -119,6 +119,7 @@ LEAK_CHECK = textwrap.dedent(
 )
 
 
+@pytest.mark.slow
 @pytest.mark.skipif(not ASAN, reason="needs the sanitizer build (tools/sanitize)")
 def test_no_leak_under_leak_sanitizer():
     env = dict(os.environ)
@@ -136,6 +137,7 @@ def test_no_leak_under_leak_sanitizer():
     assert result == {"baseline": 0, "after": 0}, proc.stderr[-20000:]
 
 
+@pytest.mark.slow
 @pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_large_inputs(fn):
     n = LARGE
@@ -216,6 +218,7 @@ SCENARIOS = {
 }
 
 
+@pytest.mark.slow
 @pytest.mark.skipif(ASAN, reason="AddressSanitizer reserves terabytes of address space: no address-space limit fits")
 @pytest.mark.parametrize("scenario", SCENARIOS)
 def test_exhausted_memory_is_an_exception_not_a_crash(scenario):

@@ -5,7 +5,7 @@ import re
 import pytest
 import tolvanex as tv
 
-from support import quotient_mean, sum_mean, NAN, c_pow, lines, same
+from support import NAN, c_pow, lines, quotient_mean, same, sum_mean
 
 SHAPE = "Features are in different shape: "
 
@@ -45,7 +45,8 @@ def test_worked_examples(traced, fn, x, y, result, trace):
 @pytest.mark.parametrize("x, y", [([1, 2], [1]), ([1], [])])
 def test_shorter_y_is_refused(refused, fn, x, y):
     err = refused(ValueError, fn, x, y)
-    assert re.fullmatch(rf"{fn.__name__}: the second argument \(\d+ elements\) is shorter than the first \(\d+ elements\)", str(err))
+    shorter = r"the second argument \(\d+ elements\) is shorter than the first \(\d+ elements\)"
+    assert re.fullmatch(rf"{fn.__name__}: {shorter}", str(err))
 
 
 # The same steps in Python floats, with the mean formed either way.

@@ -15,6 +15,8 @@ VENV = pathlib.Path(os.environ.get("TOLVANEX_LINT_VENV", ROOT / ".venv-lint"))
 
 def pinned_tools_present():
     # The test never installs: without the pinned tools in place it is skipped.
+    if not LINT.exists():  # an unpacked sdist has no tools/
+        return False
     pins = dict(re.findall(r"^(RUFF|CLANG_FORMAT)_VERSION=(\S+)$", LINT.read_text(), re.M))
     try:
         ruff = subprocess.run([VENV / "bin" / "ruff", "--version"], capture_output=True, text=True).stdout

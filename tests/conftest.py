@@ -1,16 +1,27 @@
+import os
+
 import pytest
 
 from support import flush_c_stdio
 
 # ---- Slow tests: the marker `slow` (registered in pyproject.toml) and the
-# option --run-slow. The everyday run stays near half a minute; the long runs
-# (wheel from sdist, million-element inputs, exhausted memory, long property
-# runs, the benchmark harness) run only when asked for, as .ci/run does.
+# option --run-slow. The everyday run stays well under a minute and a half;
+# the long runs (wheel from sdist, million-element inputs, exhausted memory,
+# the full property runs, the benchmark harness) run only when asked for, as
+# .ci/run does.
 RUN_SLOW = "--run-slow"
+EVERYDAY_FUZZ_EXAMPLES = 40
 
 
 def pytest_addoption(parser):
     parser.addoption(RUN_SLOW, action="store_true", default=False, help="also run the tests marked slow (minutes)")
+
+
+def pytest_configure(config):
+    # The everyday run makes fewer generated calls per function than the full
+    # run; a TOLVANEX_FUZZ_EXAMPLES set by the caller wins either way.
+    if not config.getoption(RUN_SLOW):
+        os.environ.setdefault("TOLVANEX_FUZZ_EXAMPLES", str(EVERYDAY_FUZZ_EXAMPLES))
 
 
 def pytest_collection_modifyitems(config, items):

@@ -2,7 +2,8 @@
 and shape, or raises one of the documented exceptions having printed nothing.
 
 TOLVANEX_FUZZ_EXAMPLES sets the number of generated calls per function (150 by
-default; the sanitizer command's long run uses 2000). The examples are
+default, which the run with --run-slow uses; the everyday run sets 40, the
+sanitizer command's long run 2000). The examples are
 derandomized, so every run makes the same calls.
 """
 import os

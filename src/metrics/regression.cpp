@@ -28,7 +28,7 @@ double lineareg(Numbers x, Numbers y, int v) {
     const double slope = sxy / sxx;
     const double intercept = my - slope * mx;
     const double result = static_cast<double>(v) * slope + intercept;
-    std::cout << "The Regression value for the input" << " " << v << " " << "is: ";
+    text("The Regression value for the input", " ", v, " ", "is: ");
     return result;
 }
 
@@ -73,13 +73,12 @@ double anova(Numbers x, Numbers y) {
     // The size of X stands for both groups.
     const double ssb = (std::pow(my - g, 2.0) + std::pow(mx - g, 2.0)) * nx;
     trace("The Sum of Squares between groups: ", ssb);
-    std::cout << "The total sum of square: " << sst << " = " << "SSBG: " << ssb << " + "
-              << "ssWG: " << ssw << std::endl;
+    line("The total sum of square: ", sst, " = ", "SSBG: ", ssb, " + ", "ssWG: ", ssw);
 
     // Two groups: one degree of freedom between them, so SSB is its own mean square.
     const double msw = ssw / (n - 2.0);
     const double f = ssb / msw;
-    std::cout << "Before F-Statistics: " << "F(" << ssb << "," << msw << ")" << "is: " << f << std::endl;
+    line("Before F-Statistics: ", "F(", ssb, ",", msw, ")", "is: ", f);
     return f;
 }
 

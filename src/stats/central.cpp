@@ -74,6 +74,7 @@ void mode(Numbers values) {
         if (!std::isnan(v)) sorted.push_back(v);
     std::sort(sorted.begin(), sorted.end());
     for (double e : values) {
+        trace_io::poll();
         if (std::isnan(e)) continue;
         const auto run = std::equal_range(sorted.begin(), sorted.end(), e);
         const int count = static_cast<int>(run.second - run.first);

@@ -7,6 +7,7 @@ calls; threads never cut into each other's lines.
 Real hosts only: subprocesses with real pipes, files and a pseudo-terminal.
 """
 import contextlib
+import doctest
 import io
 import os
 import pty
@@ -223,6 +224,23 @@ def test_nothing_is_written_to_a_closed_stdouts_file_descriptor(tmp_path):
                          cwd=tmp_path, env=child_env(), capture_output=True, timeout=60)
     assert out.returncode == 0, out.stderr
     assert (tmp_path / "data.csv").read_text() == "x,y\n1,2\n"
+
+
+def test_readme_examples_show_what_a_session_shows():
+    """The README's examples run as doctests: doctest captures standard
+    output the way a notebook does, through sys.stdout.write."""
+    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    runner = doctest.DocTestRunner()
+    for section in ("## An example", "## Where the trace goes"):
+        text = readme[readme.index(section):]
+        text = text[:text.index("\n## ", 1)]
+        session = {}
+        for i, block in enumerate(re.findall(r"```python\n(.*?)```", text, re.S)):
+            test = doctest.DocTestParser().get_doctest(block, session, f"{section}[{i}]", "README.md", 0)
+            runner.run(test, clear_globs=False)
+    assert runner.failures == 0
+    assert runner.tries >= 6
 
 
 # ---------------------------------------------------------- failed writes

@@ -239,6 +239,7 @@ def test_readme_examples_show_what_a_session_shows():
         for i, block in enumerate(re.findall(r"```python\n(.*?)```", text, re.S)):
             test = doctest.DocTestParser().get_doctest(block, session, f"{section}[{i}]", "README.md", 0)
             runner.run(test, clear_globs=False)
+            session.update(test.globs)
     assert runner.failures == 0
     assert runner.tries >= 6
 

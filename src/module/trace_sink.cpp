@@ -10,6 +10,7 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace py = pybind11;
@@ -18,6 +19,28 @@ namespace tolvanex {
 namespace trace_io {
 
 namespace {
+
+// Names looked up on every call, made once.
+struct Names {
+    PyObject* sys_dict;  // sys.__dict__, where sys.stdout lives
+    PyObject* stdout_;
+    PyObject* flush;
+    PyObject* write;
+    PyObject* fileno;
+};
+
+// Made on first use, with the interpreter lock held and no Python code run.
+const Names& names() {
+    static const Names* made = nullptr;
+    if (made == nullptr) {
+        PyObject* sys = PyImport_AddModule("sys");  // borrowed; always loaded
+        PyObject* dict = PyModule_GetDict(sys);
+        Py_INCREF(dict);
+        made = new Names{dict, PyUnicode_InternFromString("stdout"), PyUnicode_InternFromString("flush"),
+                         PyUnicode_InternFromString("write"), PyUnicode_InternFromString("fileno")};
+    }
+    return *made;
+}
 
 constexpr int kPollSteps = 1024;
 // One write(2) or one sys.stdout.write per block when the output is not
@@ -107,9 +130,13 @@ private:
         if (!started_) {
             started_ = true;
             // What the program printed before this call comes first.
-            PyObject* r = PyObject_CallMethod(out_, "flush", nullptr);
-            if (r == nullptr) return fail();
-            Py_DECREF(r);
+            PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
+            if (r != nullptr)
+                Py_DECREF(r);
+            else if (PyErr_ExceptionMatches(PyExc_AttributeError))
+                PyErr_Clear();  // nothing to flush
+            else
+                return fail();
             std::fflush(stdout);
         }
         while (n > 0) {
@@ -137,7 +164,7 @@ private:
             return 0;
         }
         if (PyUnicode_GET_LENGTH(text) > 0) {
-            PyObject* r = PyObject_CallMethod(out_, "write", "(O)", text);
+            PyObject* r = PyObject_CallMethodOneArg(out_, names().write, text);
             if (r == nullptr) {
                 Py_DECREF(text);
                 fail();
@@ -166,6 +193,7 @@ namespace {
 // (a sys.stdout.write that calls tolvanex again).
 std::recursive_mutex trace_lock;
 int depth = 0;
+std::thread::id owner;     // the thread inside printing calls
 Sink* current = nullptr;
 Sink* outermost = nullptr;  // reused by every outermost call
 
@@ -192,7 +220,7 @@ Route route_for(PyObject* out) {
     if (out == nullptr || out == Py_None) return Route::drop;
     if (out == decided_for) return decided;
     Route r = Route::python;
-    PyObject* fd = PyObject_CallMethod(out, "fileno", nullptr);
+    PyObject* fd = PyObject_CallMethodNoArgs(out, names().fileno);
     if (fd != nullptr) {
         if (PyLong_Check(fd) && PyLong_AsLong(fd) == 1) r = Route::block;
         Py_DECREF(fd);
@@ -213,30 +241,41 @@ Route route_for(PyObject* out) {
 
 void poll_slow() {
     poll_countdown = kPollSteps;
-    if (current != nullptr && current->abort_pending()) current->raise_failure();
+    // A failed write stops the call that made it, not a call of another
+    // thread that happens to check meanwhile.
+    if (current != nullptr && owner == std::this_thread::get_id() && current->abort_pending())
+        current->raise_failure();
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
 Call::Call() {
+    const Names& n = names();
     if (!trace_lock.try_lock()) {
         Py_BEGIN_ALLOW_THREADS
         trace_lock.lock();
         Py_END_ALLOW_THREADS
     }
-    ++depth;
-    if (depth == 1) {
-        if (outermost == nullptr) outermost = new Sink();
-        sink_ = outermost;
-    } else {
-        sink_ = new Sink();
+    Sink* sink = outermost;
+    if (depth > 0 || sink == nullptr) {
+        try {
+            sink = new Sink();
+        } catch (...) {
+            trace_lock.unlock();
+            throw;
+        }
+        if (depth == 0) outermost = sink;
     }
-    PyObject* out = PySys_GetObject("stdout");  // borrowed
-    const Route route = route_for(out);
+    if (++depth == 1) owner = std::this_thread::get_id();
+    sink_ = sink;
+    // sys.stdout, held from here on: deciding may run Python code that
+    // replaces it. A failed lookup counts as no stdout.
+    PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
+    if (out == nullptr) PyErr_Clear();
     Py_XINCREF(out);
-    sink_->start(route, out);
+    out_ = out;
+    sink_->start(route_for(out), out);
     outer_ = current;
     current = sink_;
-    out_ = out;
     // Also clears any failed state left on std::cout by code elsewhere.
     previous_ = std::cout.rdbuf(sink_);
 }
@@ -259,7 +298,7 @@ Call::~Call() {
     current = outer_;
     Py_XDECREF(out_);
     if (sink_ != outermost) delete sink_;
-    --depth;
+    if (--depth == 0) owner = std::thread::id();
     trace_lock.unlock();
 }
 

@@ -26,7 +26,7 @@ CELLS = [
     "tolvanex.mode([1, 1, 2, 2, 3])",
     "tolvanex.max([7, 9, 8])",
     "tolvanex.max([])",
-    "r = tolvanex.euclidean([0.0] * 10000, [1.0] * 10000)",
+    "r = tolvanex.euclidean([i * 0.37 for i in range(10000)], [0.0] * 10000)  # over 64 KiB of trace",
     "r = tolvanex.gradientdescentslope(list(range(20)), list(range(20)), 5, 0.01, 100)",
     "tolvanex.gradientdescentslope(list(range(20)), list(range(20)), 5, 0.01, 10**8)",
     "tolvanex.euclidean([0, 0], [3, 4])",

@@ -1,16 +1,10 @@
 """A tour of tolvanex: every function on a small example, with its trace.
 
-The trace is written by C++ straight to the process's standard output, which
-Python's sys.stdout buffers separately; flush both around each call so the
-text comes out in order. A result label (max, min, median, ...) is left
-without an end of line, so the printed result continues it.
+The trace comes out in order with print's text; a result label (max, min,
+median, ...) is left without an end of line, so the printed result
+continues it.
 """
-import ctypes
-import sys
-
 import tolvanex as tv
-
-_libc = ctypes.CDLL(None)
 
 
 def heading(title):
@@ -19,11 +13,8 @@ def heading(title):
 
 def show(name, *args):
     print(f"\n--- {name}{args!r}".replace(",)", ")"))
-    sys.stdout.flush()
     result = getattr(tv, name)(*args)
-    _libc.fflush(None)
     print(f"-> {result!r}")
-    sys.stdout.flush()
 
 
 def descriptive_statistics():

@@ -2,7 +2,7 @@ import os
 
 import pytest
 
-from support import flush_c_stdio
+from support import flush_c_stdio, stdout_on_fd1
 
 # ---- Slow tests: the marker `slow` (registered in pyproject.toml) and the
 # option --run-slow. The everyday run stays well under a minute and a half;
@@ -40,15 +40,15 @@ def pytest_collection_modifyitems(config, items):
 def traced(capfd):
     """Run one call and return (result, everything it wrote to standard output).
 
-    The trace is written by C++ to file descriptor 1, and a result label stays in
-    the C stdio buffer until something flushes it, so capture at descriptor level
-    and flush C stdio on both sides of the call.
+    The call runs with a standard output on file descriptor 1, as in a terminal
+    or a script, so the trace's bytes are captured at descriptor level.
     """
 
     def run(fn, *args):
         flush_c_stdio()
         capfd.readouterr()
-        result = fn(*args)
+        with stdout_on_fd1():
+            result = fn(*args)
         flush_c_stdio()
         out, err = capfd.readouterr()
         assert err == ""
@@ -64,7 +64,7 @@ def refused(capfd):
     def run(exc, fn, *args, **kwargs):
         flush_c_stdio()
         capfd.readouterr()
-        with pytest.raises(exc) as info:
+        with pytest.raises(exc) as info, stdout_on_fd1():
             fn(*args, **kwargs)
         flush_c_stdio()
         out, err = capfd.readouterr()

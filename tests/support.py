@@ -1,6 +1,8 @@
 """Helpers shared by the test modules."""
+import contextlib
 import ctypes
 import math
+import sys
 
 _libc = ctypes.CDLL(None)
 _libm = ctypes.CDLL("libm.so.6")
@@ -12,8 +14,25 @@ INF = float("inf")
 
 
 def flush_c_stdio():
-    """Push out what the C++ stream left in the C stdio buffer (pending labels)."""
+    """Push out what other code left in the C stdio buffer."""
     _libc.fflush(None)
+
+
+# A standard output that writes to file descriptor 1, as a program's own does.
+# Under pytest, sys.stdout is a capture object with a file descriptor of its
+# own, so the trace would go through its write method; with this one in place
+# the trace's bytes go to fd 1 as they do in a terminal, a script or a pipe.
+_FD1 = open(1, "w", closefd=False)
+
+
+@contextlib.contextmanager
+def stdout_on_fd1():
+    saved = sys.stdout
+    sys.stdout = _FD1
+    try:
+        yield
+    finally:
+        sys.stdout = saved
 
 
 def c_pow(x, y):

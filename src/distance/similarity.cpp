@@ -46,12 +46,12 @@ int hamming(std::string s, std::string t) {
         if (s[i] == t[i]) {
             matched[mi] = s[i];
             matched[mj] = t[i];
-            std::cout << matched << std::endl;
+            line(matched);
         } else {
             unique[ui] = s[i];
             unique[uj] = t[i];
-            std::cout << unique << std::endl;
-            std::cout << "Total unique characters:  2" << std::endl;
+            line(unique);
+            line("Total unique characters:  2");
             c += 2;
         }
     }

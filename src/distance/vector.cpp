@@ -14,7 +14,7 @@ double euclidean(Numbers a, Numbers b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const double q = std::pow(a[i] - b[i], 2.0);
         s += q;
-        std::cout << q << std::endl;
+        line(q);
     }
     return std::sqrt(s);
 }
@@ -24,7 +24,7 @@ double manhattan(Numbers& a, Numbers& b) {
     double s = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         s += std::fabs(a[i] - b[i]);
-        std::cout << s << std::endl;
+        line(s);
     }
     return s;
 }
@@ -48,7 +48,7 @@ int chebyshev(Numbers a, Numbers b) {
         }
     }
 
-    for (double v : d) std::cout << v << std::endl;
+    for (double v : d) line(v);
     result_label("The max value is: ");
     return m;
 }

@@ -47,13 +47,13 @@ void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2
             trace("Centroid 2 values: ", dist2[j]);
             // Ties and NaN distances fall to cluster 2.
             if (dist1[j] < dist2[j]) {
-                std::cout << "The instance" << " " << j << " with min value is" << " " << dist1[j]
-                          << " " << "and it belong to cluster 1" << std::endl;
+                line("The instance", " ", j, " with min value is", " ", dist1[j], " ",
+                     "and it belong to cluster 1");
                 cluster1x.push_back(xs[j]);
                 cluster1y.push_back(ys[j]);
             } else {
-                std::cout << "The instance" << " " << j << " with min value is" << " " << dist2[j]
-                          << " " << "and it belong to cluster 2" << std::endl;
+                line("The instance", " ", j, " with min value is", " ", dist2[j], " ",
+                     "and it belong to cluster 2");
                 cluster2x.push_back(xs[j]);
                 cluster2y.push_back(ys[j]);
             }
@@ -66,7 +66,7 @@ void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2
         trace("Updated mean for Cluster 1's Y1: ", y1);
         trace("Updated mean for Cluster 2's X2: ", x2);
         trace("Updated mean for Cluster 2's Y2: ", y2);
-        std::cout << "-----END OF ITERATION: " << i << " " << "-----" << std::endl;
+        line("-----END OF ITERATION: ", i, " ", "-----");
     }
 }
 

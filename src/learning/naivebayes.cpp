@@ -33,18 +33,18 @@ Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int
 
     const double xsum = sum_in_order(x);
     for (double e : x)
-        std::cout << "The probability of each Index in X: " << e << " / " << xsum << std::endl;
+        line("The probability of each Index in X: ", e, " / ", xsum);
     trace("The total sum of X classifier: ", xsum);
 
     const double ysum = sum_in_order(y);
     for (double e : y)
-        std::cout << "The Probability of each Index in Y: " << e << " / " << ysum << std::endl;
+        line("The Probability of each Index in Y: ", e, " / ", ysum);
     trace("The total sum of Y classifier: ", ysum);
 
-    std::cout << kRule << std::endl;
-    std::cout << "Total Probaility of X: " << x.size() << " / " << xsum << std::endl;
-    std::cout << "Total Probaility of Y: " << y.size() << " / " << ysum << std::endl;
-    std::cout << kRule << std::endl;
+    line(kRule);
+    line("Total Probaility of X: ", x.size(), " / ", xsum);
+    line("Total Probaility of Y: ", y.size(), " / ", ysum);
+    line(kRule);
 
     const double pA = x[index] / xsum;
     const double pB = y[index] / ysum;
@@ -61,8 +61,7 @@ Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int
     trace("The Total Probability Value is: ", total);
 
     const char* chosen = (nA > nB && total == 1) ? "ClassA" : "ClassB";
-    std::cout << "The Chosen Event: " << x[index] << " and " << y[index] << " belongs to: "
-              << chosen << std::endl;
+    line("The Chosen Event: ", x[index], " and ", y[index], " belongs to: ", chosen);
 
     return {nA, nB};
 }

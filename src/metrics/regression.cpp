@@ -27,7 +27,7 @@ double lineareg(Numbers x, Numbers y, int v) {
     const double slope = sxy / sxx;
     const double intercept = my - slope * mx;
     const double result = static_cast<double>(v) * slope + intercept;
-    std::cout << "The Regression value for the input" << " " << v << " " << "is: ";
+    text("The Regression value for the input", " ", v, " ", "is: ");
     return result;
 }
 
@@ -66,15 +66,14 @@ double anova(Numbers x, Numbers y) {
     // The size of X stands for both groups.
     const double ssb = (std::pow(my - g, 2.0) + std::pow(mx - g, 2.0)) * nx;
     trace("The Sum of Squares between groups: ", ssb);
-    std::cout << "The total sum of square: " << sst << " = " << "SSBG: " << ssb << " + "
-              << "ssWG: " << ssw << std::endl;
+    line("The total sum of square: ", sst, " = ", "SSBG: ", ssb, " + ", "ssWG: ", ssw);
 
     // Two groups: one degree of freedom between them, so SSB is its own mean square.
     // N - 2 is formed in the size type before the conversion: for two empty
     // groups it wraps, and 0 over that huge value is +0 ("F(nan,0)"), not -0.
     const double msw = ssw / static_cast<double>(x.size() + y.size() - 2);
     const double f = ssb / msw;
-    std::cout << "Before F-Statistics: " << "F(" << ssb << "," << msw << ")" << "is: " << f << std::endl;
+    line("Before F-Statistics: ", "F(", ssb, ",", msw, ")", "is: ", f);
     return f;
 }
 

@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
+#include <streambuf>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "powers.hpp"
+#include "trace_sink.hpp"
 
 namespace tolvanex {
 
@@ -39,14 +42,45 @@ inline double squared_deviations(const std::vector<double>& v, double m) {
     return sum_powers<false>(v, m).squares;
 }
 
-// One trace line: label, value, end of line (flushes).
-template <typename T>
-inline void trace(const char* label, const T& value) {
-    std::cout << label << value << std::endl;
+// Trace output. Everything goes into std::cout's buffer, which during a
+// printing call is the sink of trace_sink.hpp; numbers keep the stream's
+// default formatting.
+namespace out {
+inline void put(std::streambuf* sb, const char* s) { sb->sputn(s, static_cast<std::streamsize>(std::strlen(s))); }
+inline void put(std::streambuf* sb, const std::string& s) { sb->sputn(s.data(), static_cast<std::streamsize>(s.size())); }
+inline void put(std::streambuf* sb, char c) { sb->sputc(c); }
+template <typename Number>
+inline void put(std::streambuf*, const Number& v) {
+    std::cout << v;
+}
+}  // namespace out
+
+// A whole trace line: its pieces, then the end of line, which is where
+// std::endl would flush. Every line is also a step of the interrupt check.
+template <typename... Pieces>
+inline void line(const Pieces&... pieces) {
+    std::streambuf* sb = std::cout.rdbuf();
+    (out::put(sb, pieces), ...);
+    sb->sputc('\n');
+    sb->pubsync();
+    trace_io::poll();
 }
 
-// A result label: written alone, no end of line, no flush.
-inline void result_label(const char* label) { std::cout << label; }
+// Text with no end of line: the next output continues its line.
+template <typename... Pieces>
+inline void text(const Pieces&... pieces) {
+    std::streambuf* sb = std::cout.rdbuf();
+    (out::put(sb, pieces), ...);
+}
+
+// One trace line: label, value, end of line.
+template <typename T>
+inline void trace(const char* label, const T& value) {
+    line(label, value);
+}
+
+// A result label: written alone, no end of line.
+inline void result_label(const char* label) { text(label); }
 
 // Errors surface as ValueError, IndexError and OverflowError through the
 // binding layer's standard translation of these exception types.

@@ -51,8 +51,7 @@ Numbers gradient_descent(const char* fn, const Numbers& x, const Numbers& y, dou
         trace_fit_and_derivatives(mx, my, slope, intercept, pnew, dslope, dinter);
         trace("The updated slope using gradient and learning rate is: ", newslope);
         trace("The updated intercept using gradient and learning rate is: ", newinter);
-        std::cout << "----------------End of Iteration: " << iterations << " ------------------"
-                  << std::endl;
+        line("----------------End of Iteration: ", iterations, " ------------------");
     }
     return result;
 }

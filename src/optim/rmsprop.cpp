@@ -57,7 +57,7 @@ Numbers rmsprop(const char* fn, const Numbers& x, const Numbers& y, double xnew,
         trace("Moving Average of Intercept: ", avginter);
         trace("RMSProp for Slope: ", newslope);
         trace("RMSProp for Intercept: ", newinter);
-        std::cout << "-------- End of Iteration: " << iterations << " --------" << std::endl;
+        line("-------- End of Iteration: ", iterations, " --------");
     }
     return result;
 }

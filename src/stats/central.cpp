@@ -47,7 +47,9 @@ int range(Numbers values) {
 double median(Numbers values) {
     require_nonempty(values, "median");
     // Same as < for numbers; NaN goes last so the sort stays a strict weak order.
+    // A long sort is interruptible too.
     std::sort(values.begin(), values.end(), [](double a, double b) {
+        trace_io::poll();
         return !std::isnan(a) && (std::isnan(b) || a < b);
     });
     const std::size_t n = values.size();
@@ -72,8 +74,12 @@ void mode(Numbers values) {
     sorted.reserve(values.size());
     for (double v : values)
         if (!std::isnan(v)) sorted.push_back(v);
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), [](double a, double b) {
+        trace_io::poll();
+        return a < b;
+    });
     for (double e : values) {
+        trace_io::poll();
         if (std::isnan(e)) continue;
         const auto run = std::equal_range(sorted.begin(), sorted.end(), e);
         const int count = static_cast<int>(run.second - run.first);

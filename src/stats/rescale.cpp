@@ -57,6 +57,7 @@ Numbers vrange(int start, int stop, int step) {
     }
     while (counter < stop && value < stop) {
         result.push_back(static_cast<double>(value));
+        trace_io::poll();
         value += step;
         ++counter;
     }

@@ -59,6 +59,7 @@ Numbers autoregressive(Numbers x, double t, double T) {
         }
         t += 1.0;
         ++i;
+        trace_io::poll_elements(n);
     } while (T > static_cast<double>(i));
     return x;
 }

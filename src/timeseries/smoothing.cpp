@@ -17,7 +17,7 @@ Numbers movingavg(Numbers x, int w) {
         double s = 0.0;
         for (std::int64_t k = 0; k < w; ++k) {
             s += x[j - k];
-            std::cout << "MV cacl: " << x[j] << " " << " - " << x[k] << std::endl;
+            line("MV cacl: ", x[j], " ", " - ", x[k]);
         }
         result.push_back(s / static_cast<double>(w));
     }
@@ -32,7 +32,7 @@ Numbers exposmooth(Numbers x, double alpha) {
     for (std::size_t i = 0; i + 1 < x.size(); ++i) {
         const double a = alpha * x[i + 1];
         const double b = c * s[i];
-        std::cout << "AplhaAct: " << a << " + " << b << std::endl;
+        line("AplhaAct: ", a, " + ", b);
         s.push_back(b + a);
     }
     return s;

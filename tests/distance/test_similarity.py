@@ -66,12 +66,13 @@ def test_hamming(traced, s, t, result, trace):
 @pytest.fixture
 def traced_bytes(capfdbinary):
     """Like `traced`, but the trace comes back as raw bytes."""
-    from support import flush_c_stdio
+    from support import flush_c_stdio, stdout_on_fd1
 
     def run(fn, *args):
         flush_c_stdio()
         capfdbinary.readouterr()
-        result = fn(*args)
+        with stdout_on_fd1():
+            result = fn(*args)
         flush_c_stdio()
         return result, capfdbinary.readouterr().out
 

@@ -13,6 +13,7 @@ import sys
 import tempfile
 
 from hypothesis import assume
+from support import stdout_on_fd1
 from hypothesis import strategies as st
 
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
@@ -664,7 +665,8 @@ class ScratchStdout:
         result = error = None
         try:
             try:
-                result = fn(*args, **(kwargs or {}))
+                with stdout_on_fd1():
+                    result = fn(*args, **(kwargs or {}))
             except Exception as e:  # noqa: BLE001 - the caller judges every exception
                 error = e
             flush_c_stdio()

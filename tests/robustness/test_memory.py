@@ -14,6 +14,7 @@ import pytest
 import tolvanex as tv
 
 import catalog as cat
+from support import stdout_on_fd1
 from catalog import FUNCTIONS, INT_MAX, INT_MIN
 
 CALLS = int(os.environ.get("TOLVANEX_GROWTH_CALLS", "20000"))
@@ -55,7 +56,8 @@ def resident():
 
 
 class Silenced:
-    """File descriptor 1 on /dev/null for a stretch of calls."""
+    """File descriptor 1 on /dev/null for a stretch of calls, and the trace
+    sent there as a program's own standard output would send it."""
 
     def __enter__(self):
         cat.flush_c_stdio()
@@ -64,8 +66,11 @@ class Silenced:
         null = os.open(os.devnull, os.O_WRONLY)
         os.dup2(null, 1)
         os.close(null)
+        self.on_fd1 = stdout_on_fd1()
+        self.on_fd1.__enter__()
 
     def __exit__(self, *exc):
+        self.on_fd1.__exit__(*exc)
         cat.flush_c_stdio()
         os.dup2(self.saved, 1)
         os.close(self.saved)
@@ -102,6 +107,7 @@ LEAK_CHECK = textwrap.dedent(
     sys.path.insert(0, {here!r})
     import tolvanex as tv
     import catalog as cat
+from support import stdout_on_fd1
     from test_memory import REFUSED, churn, wrong_type_args, Silenced
     lsan = ctypes.CDLL(None).__lsan_do_recoverable_leak_check
     # Anything unreachable before the module's first call is not the module's.

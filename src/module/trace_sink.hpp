@@ -1,0 +1,64 @@
+// Where the trace goes. A printing function writes to std::cout as always;
+// for the length of the call std::cout's buffer is a sink that follows
+// Python's sys.stdout:
+//   - sys.stdout writes to file descriptor 1 (a terminal, a pipe, a file):
+//     the bytes go to fd 1 with write(2), line by line to a terminal or when
+//     Python runs unbuffered, in blocks otherwise; sys.stdout is flushed before
+//     the first byte, and everything is out when the call returns, so the
+//     trace keeps its place among the program's other output;
+//   - sys.stdout is anything else (a notebook kernel, redirect_stdout, an IDE
+//     console): the text goes through sys.stdout.write in bounded pieces, and
+//     fd 1 is never touched;
+//   - sys.stdout is None: the trace is dropped, as print drops its text.
+// A failed write is kept and raised when the call's work is done, as print
+// would raise it; the next call starts afresh.
+#pragma once
+
+#include <cstddef>
+#include <streambuf>
+
+struct _object;  // PyObject, without the interpreter's headers
+
+namespace tolvanex {
+namespace trace_io {
+
+// Interrupt checks: long loops call poll() every step. Every so many steps
+// it runs Python's signal handlers and throws when one raised (Ctrl-C), or
+// when a trace write was interrupted.
+extern int poll_countdown;
+[[gnu::cold]] void poll_slow();
+inline void poll(int steps = 1) {
+    if ((poll_countdown -= steps) <= 0) poll_slow();
+}
+
+// The same for a loop that does not step element by element: about one step
+// per few hundred elements of work.
+inline void poll_elements(std::size_t elements) {
+    poll(static_cast<int>(elements < (std::size_t{1} << 20) ? elements : std::size_t{1} << 20) / 256 + 1);
+}
+
+class Sink;
+
+// One printing call: takes the trace lock (other threads wait with the
+// interpreter lock released), points std::cout at a sink chosen by
+// sys.stdout, and puts everything back when it ends.
+class Call {
+public:
+    Call();
+    ~Call();
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    // Delivers what is pending; throws the first write failure of the call.
+    void finish();
+
+private:
+    Sink* sink_;
+    Sink* outer_;      // the sink of the call this one runs inside, if any
+    _object* out_;     // sys.stdout, held for the length of the call
+    std::streambuf* previous_;
+    bool finished_ = false;
+};
+
+}  // namespace trace_io
+}  // namespace tolvanex

@@ -1,0 +1,445 @@
+"""Where the trace arrives: in program order on file descriptor 1 (terminal,
+script, pipe, file), through sys.stdout.write when standard output is
+something else (redirect_stdout, a notebook kernel), nowhere without a
+standard output; failed writes raise as print's would; Ctrl-C stops long
+calls; threads never cut into each other's lines.
+
+Real hosts only: subprocesses with real pipes, files and a pseudo-terminal.
+"""
+import contextlib
+import doctest
+import io
+import os
+import pty
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import textwrap
+import threading
+import time
+
+import pytest
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
+
+import tolvanex as tv
+
+from support import stdout_on_fd1
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MODULE_DIR = os.path.dirname(tv.__file__)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
+import catalog  # noqa: E402
+
+
+def child_env(unbuffered=False):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
+    env["PYTHONPATH"] = MODULE_DIR
+    if unbuffered:
+        env["PYTHONUNBUFFERED"] = "1"
+    return env
+
+
+def run_child(code, unbuffered=False, **kwargs):
+    kwargs.setdefault("timeout", 120)
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=child_env(unbuffered), **kwargs)
+
+
+# ------------------------------------------------------------ program order
+
+SCRIPT = """
+    import tolvanex as tv
+    print("first")
+    tv.manhattan([1, 2], [3, 5])
+    print("result", tv.median([3, 1, 2]))
+    r = tv.max([7, 9, 8])
+    print(r)
+    tv.correlation([1.0], [1.0, 2.0])
+    print("conclusion")
+"""
+SCRIPT_OUTPUT = (
+    "first\n2\n5\n"
+    "The sorted values are: 1\nThe sorted values are: 2\nThe sorted values are: 3\n"
+    "The median value is: result 2.0\n"
+    "The max value is: 9\n"
+    "Features are in different shape: conclusion\n"
+)
+
+
+@pytest.mark.parametrize("unbuffered", [False, True], ids=["buffered", "unbuffered"])
+@pytest.mark.parametrize("target", ["pipe", "file"])
+def test_script_output_keeps_program_order(tmp_path, target, unbuffered):
+    if target == "pipe":
+        out = run_child(SCRIPT, unbuffered, capture_output=True).stdout
+    else:
+        path = tmp_path / "out.txt"
+        with open(path, "wb") as f:
+            run_child(SCRIPT, unbuffered, stdout=f, check=True)
+        out = path.read_bytes()
+    assert out.decode() == SCRIPT_OUTPUT
+
+
+def read_until(fd, pattern, timeout=30.0):
+    """Read a pseudo-terminal until `pattern` (bytes) has appeared."""
+    got = b""
+    deadline = time.monotonic() + timeout
+    while pattern not in got:
+        left = deadline - time.monotonic()
+        assert left > 0, got
+        ready, _, _ = select.select([fd], [], [], left)
+        if ready:
+            try:
+                chunk = os.read(fd, 4096)
+            except OSError:  # the other side closed
+                break
+            if not chunk:
+                break
+            got += chunk
+    return got
+
+
+def test_interactive_prompt_completes_the_label_with_the_echo():
+    pid, fd = pty.fork()
+    if pid == 0:  # the child: an interactive interpreter on the terminal
+        os.execve(sys.executable, [sys.executable, "-q", "-i"], child_env())
+    try:
+        read_until(fd, b">>> ")
+        os.write(fd, b"import tolvanex\n")
+        read_until(fd, b">>> ")
+        os.write(fd, b"tolvanex.median([3, 1, 2])\n")
+        screen = read_until(fd, b">>> ").replace(b"\r\n", b"\n")
+        assert b"The sorted values are: 3\nThe median value is: 2.0\n>>> " in screen
+        os.write(fd, b"tolvanex.max([7, 9, 8])\n")
+        assert b"The max value is: 9\n>>> " in read_until(fd, b">>> ").replace(b"\r\n", b"\n")
+    finally:
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+        os.close(fd)
+
+
+# ------------------------------------------------- through sys.stdout.write
+
+def fd1_text(capfdbinary, fn, args):
+    capfdbinary.readouterr()
+    error = None
+    with stdout_on_fd1():
+        try:
+            fn(*args)
+        except Exception as e:  # noqa: BLE001 - compared below
+            error = type(e)
+    return capfdbinary.readouterr().out.decode("utf-8", "replace"), error
+
+
+def redirected_text(fn, args):
+    buffer = io.StringIO()
+    error = None
+    with contextlib.redirect_stdout(buffer):
+        try:
+            fn(*args)
+        except Exception as e:  # noqa: BLE001 - compared below
+            error = type(e)
+    return buffer.getvalue(), error
+
+
+PRINTING = [f for f in catalog.FUNCTIONS if not f.silent]
+
+
+def test_every_printing_function_is_covered():
+    assert len(PRINTING) == 35
+
+
+@pytest.mark.parametrize("fn", PRINTING, ids=[f.name for f in PRINTING])
+def test_redirect_stdout_captures_the_same_text_as_fd1(capfdbinary, fn):
+    f = getattr(tv, fn.name)
+
+    @settings(max_examples=25, deadline=None, suppress_health_check=list(HealthCheck), database=None)
+    @given(fn.args)
+    def check(args):
+        assert redirected_text(f, args) == fd1_text(capfdbinary, f, args)
+
+    check()
+    # And a sample call that surely prints.
+    assert redirected_text(f, fn.sample) == fd1_text(capfdbinary, f, fn.sample)
+
+
+def test_split_utf8_sequences_are_replaced_like_a_decoder_would():
+    # hamming prints byte by byte, so a two-byte letter arrives in halves.
+    text, _ = redirected_text(tv.hamming, ("é" * 3, "è" * 3))
+    assert text == ("Matched Characters are: \ufffd and \ufffd\n"
+                    "Unique Characters found: \ufffd and \ufffd\n"
+                    "Total unique characters:  2\n") * 3
+
+
+def test_large_traces_are_handed_over_in_bounded_pieces():
+    sizes = []
+
+    class Recorder(io.StringIO):
+        def write(self, s):
+            sizes.append(len(s))
+            return super().write(s)
+
+    buffer = Recorder()
+    with contextlib.redirect_stdout(buffer):
+        tv.euclidean([0.0] * 200_000, [1.0] * 200_000)
+    assert buffer.getvalue() == "1\n" * 200_000
+    assert len(sizes) > 4 and max(sizes) <= 64 * 1024
+
+
+def test_an_exception_from_write_is_the_calls_exception():
+    class Refusing(io.StringIO):
+        def write(self, s):
+            raise RuntimeError("no room")
+
+    with contextlib.redirect_stdout(Refusing()), pytest.raises(RuntimeError, match="no room"):
+        tv.mode([1.0, 1.0])
+    buffer = io.StringIO()
+    with contextlib.redirect_stdout(buffer):
+        tv.mode([1.0, 1.0])
+    assert buffer.getvalue() == "Element: 1\nMode: 2\nElement: 1\nMode: 2\n"
+
+
+def test_without_a_stdout_the_trace_is_dropped():
+    saved = sys.stdout
+    sys.stdout = None
+    try:
+        assert tv.zscore([1.0, 2.0, 3.0])[1] == 0.0
+    finally:
+        sys.stdout = saved
+
+
+def test_nothing_is_written_to_a_closed_stdouts_file_descriptor(tmp_path):
+    # fd 1 closed at start-up: Python has no sys.stdout, and the next file
+    # opened takes descriptor 1. The trace must not land in it.
+    code = (
+        "import tolvanex\n"
+        "f = open('data.csv', 'w'); f.write('x,y\\n'); f.flush()\n"
+        "tolvanex.zscore([1.0, 2.0, 3.0])\n"
+        "print('lost')\n"
+        "f.write('1,2\\n')\n"
+    )
+    out = subprocess.run(["bash", "-c", 'exec "$0" -c "$1" >&-', sys.executable, code],
+                         cwd=tmp_path, env=child_env(), capture_output=True, timeout=60)
+    assert out.returncode == 0, out.stderr
+    assert (tmp_path / "data.csv").read_text() == "x,y\n1,2\n"
+
+
+def test_readme_examples_show_what_a_session_shows():
+    """The README's examples run as doctests: doctest captures standard
+    output the way a notebook does, through sys.stdout.write."""
+    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    runner = doctest.DocTestRunner()
+    for section in ("## An example", "## Where the trace goes"):
+        text = readme[readme.index(section):]
+        text = text[:text.index("\n## ", 1)]
+        session = {}
+        for i, block in enumerate(re.findall(r"```python\n(.*?)```", text, re.S)):
+            test = doctest.DocTestParser().get_doctest(block, session, f"{section}[{i}]", "README.md", 0)
+            runner.run(test, clear_globs=False)
+            session.update(test.globs)
+    assert runner.failures == 0
+    assert runner.tries >= 6
+
+
+# ---------------------------------------------------------- failed writes
+
+FAILING = """
+    import os, sys, tolvanex as tv
+    def outcome(call):
+        try:
+            call()
+            return "returned"
+        except OSError as e:
+            return f"{{type(e).__name__}} {{e.errno}}"
+    {prepare}
+    sys.stderr.write(outcome(lambda: {call}) + "\\n")
+    fd = os.open({path!r}, os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+    if fd != 1:
+        os.dup2(fd, 1)
+    sys.stderr.write(outcome(lambda: tv.euclidean([0, 0], [3, 4])) + "\\n")
+    sys.stderr.write(outcome(lambda: tv.median([3, 1, 2])) + "\\n")
+"""
+
+
+def failing_run(tmp_path, kind, call):
+    path = str(tmp_path / f"after-{kind}.txt")
+    prepare = "os.close(1)" if kind == "closed" else "pass"
+    code = textwrap.dedent(FAILING).format(prepare=prepare, call=call, path=path)
+    if kind == "full":
+        with open("/dev/full", "wb") as full:
+            out = run_child(code, stdout=full, stderr=subprocess.PIPE, text=True)
+    elif kind == "broken pipe":
+        r, w = os.pipe()
+        os.close(r)
+        try:
+            out = run_child(code, stdout=w, stderr=subprocess.PIPE, text=True)
+        finally:
+            os.close(w)
+    else:
+        out = run_child(code, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    lines = out.stderr.splitlines()
+    with open(path) as f:
+        return lines[0], lines[1:3], f.read()
+
+
+@pytest.mark.parametrize("kind, errno_name", [("full", "OSError 28"), ("closed", "OSError 9"),
+                                              ("broken pipe", "BrokenPipeError 32")])
+def test_a_failed_write_raises_as_print_does_and_the_next_call_works(tmp_path, kind, errno_name):
+    ours, after, text = failing_run(tmp_path, kind, "tv.euclidean([0, 0], [3, 4])")
+    printed, _, _ = failing_run(tmp_path, kind, "print('x', flush=True)")
+    assert ours == printed == errno_name
+    assert after == ["returned", "returned"]
+    assert text.endswith("9\n16\nThe sorted values are: 1\nThe sorted values are: 2\n"
+                         "The sorted values are: 3\nThe median value is: ")
+
+
+def test_a_failed_write_is_raised_only_after_the_work_is_done(tmp_path):
+    # kmeans' trace is its whole result: the failure must not pass silently,
+    # and the call still runs to its end (its trace is longer than one block).
+    code = """
+        import sys, time, tolvanex as tv
+        try:
+            tv.kmeans([float(i) for i in range(5000)], [0.0] * 5000, 0.0, 0.0, 4999.0, 0.0, 3)
+        except OSError as e:
+            sys.stderr.write(f"{type(e).__name__} {e.errno}\\n")
+    """
+    with open("/dev/full", "wb") as full:
+        out = run_child(code, stdout=full, stderr=subprocess.PIPE, text=True)
+    assert out.stderr.splitlines()[0] == "OSError 28"
+
+
+# --------------------------------------------------------------- interrupts
+
+LONG_CALLS = {
+    "traced loop to a pipe nobody reads": (
+        "tv.gradientdescentslope(list(range(20)), list(range(20)), 5, 0.01, 10**8)", "pipe"),
+    "traced loop to /dev/null": (
+        "tv.gradientdescentslope(list(range(20)), list(range(20)), 5, 0.01, 10**8)", "null"),
+    "traced loop through sys.stdout.write": (
+        "__import__('contextlib').redirect_stdout(__import__('io').StringIO()).__enter__(); "
+        "tv.movingavg([1.0] * 100000, 10**4)", "pipe"),
+    "untraced refits": ("tv.autoregressive([float(i % 7) for i in range(30000)], 30000.0, 30010.0)", "pipe"),
+}
+
+
+@pytest.mark.parametrize("call, target", LONG_CALLS.values(), ids=list(LONG_CALLS))
+def test_ctrl_c_stops_a_long_call_and_the_module_works_after(call, target):
+    code = f"""
+        import sys, time, tolvanex as tv
+        real_stdout = sys.stdout
+        sys.stderr.write("ready\\n")
+        try:
+            {call}
+        except KeyboardInterrupt:
+            sys.stderr.write("interrupted\\n")
+        sys.stdout = real_stdout
+        tv.euclidean([0, 0], [3, 4])
+    """
+    stdout = subprocess.DEVNULL if target == "null" else subprocess.PIPE
+    child = subprocess.Popen([sys.executable, "-c", textwrap.dedent(code)], env=child_env(),
+                             stdout=stdout, stderr=subprocess.PIPE)
+    try:
+        assert child.stderr.readline() == b"ready\n"
+        time.sleep(0.5)
+        sent = time.monotonic()
+        child.send_signal(signal.SIGINT)
+        assert child.stderr.readline() == b"interrupted\n"
+        delay = time.monotonic() - sent
+        out, err = child.communicate(timeout=60)
+    finally:
+        child.kill()
+        child.wait()
+    assert child.returncode == 0, err
+    assert delay < 1.0  # well below on an idle machine: the check runs every millisecond or so
+    if target == "pipe":
+        assert out.endswith(b"9\n16\n")
+
+
+# ------------------------------------------------------------------ threads
+
+class Yielding(io.StringIO):
+    """A standard output whose writes let other threads run."""
+
+    def write(self, s):
+        time.sleep(0)
+        return super().write(s)
+
+
+CALLS = [
+    (tv.stopwords, ("alpha " * 6000,), "Stop Words Found: alpha\n", 6000),
+    (tv.euclidean, ([0.0] * 30000, [2.0] * 30000), "4\n", 30000),
+    (tv.mode, ([7.0] * 4000,), "Element: 7\nMode: 4000\n", 4000),
+]
+
+
+@pytest.mark.parametrize("route", ["fd1", "write"])
+def test_threads_never_cut_into_each_others_lines(capfd, route):
+    def work(fn, args):
+        for _ in range(3):
+            fn(*args)
+
+    threads = [threading.Thread(target=work, args=(fn, args)) for fn, args, _, _ in CALLS for _ in range(2)]
+    buffer = Yielding()
+    context = stdout_on_fd1() if route == "fd1" else contextlib.redirect_stdout(buffer)
+    capfd.readouterr()
+    with context:
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+    text = capfd.readouterr().out if route == "fd1" else buffer.getvalue()
+    for _, _, lines, count in CALLS:
+        assert text.count(lines) == 6 * count
+        text = text.replace(lines, "")
+    assert text == ""
+
+
+# ---------------------------------------------------------- write counts
+
+def strace_writes(code, stdout, tmp_path, **kwargs):
+    log = tmp_path / "strace.log"
+    subprocess.run(["strace", "-f", "-qq", "-e", "trace=write", "-o", str(log), sys.executable, "-c", code],
+                   env=child_env(), stdout=stdout, stderr=subprocess.DEVNULL, timeout=300, **kwargs)
+    return [line for line in log.read_text().splitlines() if re.search(r"write\(1,", line)]
+
+
+@pytest.mark.slow
+@pytest.mark.skipif(shutil.which("strace") is None, reason="strace is not installed")
+def test_one_write_per_block_into_a_pipe_and_per_line_at_a_terminal(tmp_path):
+    n = 1_000_000
+    code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
+    r, w = os.pipe()
+    drain = threading.Thread(target=drain_until_closed, args=(r,))
+    drain.start()
+    try:
+        writes = strace_writes(code, w, tmp_path)
+    finally:
+        os.close(w)
+        drain.join()
+        os.close(r)
+    assert len(writes) <= 2 * n // (64 * 1024) + 2
+
+    lines = 1000
+    code = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"
+    main, other = pty.openpty()
+    drain = threading.Thread(target=drain_until_closed, args=(main,))
+    drain.start()
+    try:
+        writes = strace_writes(code, other, tmp_path)
+    finally:
+        os.close(other)
+        drain.join()
+        os.close(main)
+    assert len(writes) == lines
+
+
+def drain_until_closed(fd):
+    while True:
+        try:
+            if not os.read(fd, 1 << 16):
+                return
+        except OSError:
+            return

@@ -43,31 +43,34 @@ PRINTING = {
 
 @pytest.fixture(scope="module")
 def rendered(tmp_path_factory):
-    """Render each lesson once with tools/render-lessons; keep page, executed notebook, time."""
+    """Render a lesson with tools/render-lessons on first use; keep page, executed notebook, time."""
     out = tmp_path_factory.mktemp("lessons")
     results = {}
-    for path in NOTEBOOKS:
-        start = time.monotonic()
-        run = subprocess.run(
-            [sys.executable, str(ROOT / "tools" / "render-lessons"), str(path),
-             "--out", str(out), "--executed", str(out / "executed")],
-            capture_output=True, text=True, timeout=300,
-        )
-        elapsed = time.monotonic() - start
-        results[path.stem] = {
-            "run": run,
-            "seconds": elapsed,
-            "page": out / f"{path.stem}.html",
-            "executed": out / "executed" / path.name,
-        }
-    return results
+
+    def render(name):
+        if name not in results:
+            path = LESSONS / f"{name}.ipynb"
+            start = time.monotonic()
+            run = subprocess.run(
+                [sys.executable, str(ROOT / "tools" / "render-lessons"), str(path),
+                 "--out", str(out), "--executed", str(out / "executed")],
+                capture_output=True, text=True, timeout=300,
+            )
+            results[name] = {
+                "run": run,
+                "seconds": time.monotonic() - start,
+                "page": out / f"{name}.html",
+                "executed": out / "executed" / path.name,
+            }
+        return results[name]
+
+    return render
 
 
 def executed(rendered, name):
-    result = rendered[name]
-    run = result["run"]
+    run = rendered(name)["run"]
     assert run.returncode == 0, f"{name} failed:\n{run.stderr[-5000:]}"
-    return nbformat.read(result["executed"], as_version=4)
+    return nbformat.read(rendered(name)["executed"], as_version=4)
 
 
 def code_cells(nb):
@@ -93,8 +96,8 @@ def test_runs_without_error_in_time(rendered, name):
     assert all(cell.execution_count is not None for cell in code_cells(nb))
     errors = [o for cell in code_cells(nb) for o in cell.outputs if o.output_type == "error"]
     assert not errors
-    assert rendered[name]["seconds"] < SECONDS_PER_LESSON, (
-        f"{name} took {rendered[name]['seconds']:.1f} s to run and render")
+    seconds = rendered(name)["seconds"]
+    assert seconds < SECONDS_PER_LESSON, f"{name} took {seconds:.1f} s to run and render"
 
 
 @pytest.mark.parametrize("name", IDS)
@@ -148,8 +151,8 @@ def chromium():
     pytest.skip("headless Chromium is not installed (Debian package chromium)")
 
 
-def browse(page, tmp_path, *args):
-    command = [chromium(), "--headless", "--no-sandbox", "--disable-gpu",
+def browse(browser, page, tmp_path, *args):
+    command = [browser, "--headless", "--no-sandbox", "--disable-gpu",
                "--disable-dev-shm-usage", "--hide-scrollbars",
                f"--user-data-dir={tmp_path / 'profile'}", *args, page.as_uri()]
     return subprocess.run(command, capture_output=True, text=True, timeout=120)
@@ -157,15 +160,17 @@ def browse(page, tmp_path, *args):
 
 @pytest.mark.parametrize("name", IDS)
 def test_page_shows_title_and_pictures(rendered, name, tmp_path):
+    browser = chromium()
     nb = executed(rendered, name)
-    page = rendered[name]["page"]
+    page = rendered(name)["page"]
     shot = page.with_suffix(".png")
-    browse(page, tmp_path, "--window-size=1100,1400", f"--screenshot={shot}")
-    assert shot.exists() and shot.stat().st_size > 10_000, f"no screenshot of {page}"
-    dom = browse(page, tmp_path, "--dump-dom").stdout
+    browse(browser, page, tmp_path, "--window-size=1100,1400", f"--screenshot={shot}")
+    assert shot.exists() and shot.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n", f"no screenshot of {page}"
+    dom = browse(browser, page, tmp_path, "--dump-dom").stdout
     title = nb.metadata["title"]
     assert re.search(r"<title>(.*?)</title>", dom).group(1) == html.escape(title, quote=False)
     assert f">{html.escape(title, quote=False)}<" in dom  # the heading, not only the tab
-    assert len(re.findall(r'<img[^>]+src="data:image/png;base64,', dom)) >= 1
+    drawn = sum("image/png" in o.get("data", {}) for cell in code_cells(nb) for o in cell.outputs)
+    assert len(re.findall(r'<img[^>]+src="data:image/png;base64,', dom)) == drawn >= 1
     # Self-contained: nothing is fetched from elsewhere.
     assert not re.findall(r'<(?:script|link|img)[^>]+(?:src|href)="(?:https?:)?//', dom)

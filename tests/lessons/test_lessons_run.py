@@ -2,7 +2,6 @@
 it, draws its pictures, and renders to a page that headless Chromium can show."""
 import ast
 import html
-import json
 import os
 import re
 import shutil
@@ -123,7 +122,7 @@ def script_output(nb):
     env = dict(os.environ, MPLBACKEND="Agg")
     env.pop("PYTHONUNBUFFERED", None)
     run = subprocess.run([sys.executable, "-c", script], cwd=LESSONS, env=env,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+                         capture_output=True, timeout=120)
     assert run.returncode == 0, run.stderr.decode(errors="replace")[-3000:]
     pieces = re.split("\x1e(\\d+)\x1e", run.stdout.decode())
     assert pieces[0] == ""

@@ -1,0 +1,175 @@
+"""Every lesson runs in a real Jupyter kernel, shows each trace in the cell that made
+it, draws its pictures, and renders to a page that headless Chromium can show."""
+import ast
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+import pytest
+
+pytestmark = pytest.mark.slow
+
+ROOT = Path(__file__).resolve().parents[2]
+LESSONS = ROOT / "lessons"
+NOTEBOOKS = sorted(LESSONS.glob("*.ipynb"))
+IDS = [p.stem for p in NOTEBOOKS]
+SECONDS_PER_LESSON = 30
+
+# The functions that print nothing; every other module function writes a trace.
+SILENT = {
+    "mean", "stdev", "kurtosis", "minmax", "logtransform", "vrange", "sigmoid", "tanh",
+    "softplus", "softmax", "maxpool1D", "autoregressive", "pca", "entropy", "gini",
+    "casefold", "tokenize",
+}
+
+for module in ("nbclient", "nbformat", "nbconvert", "matplotlib", "ipykernel"):
+    pytest.importorskip(module, reason=f"the lessons extra is not installed ({module} is missing): "
+                                       "pip install '.[lessons]'")
+
+import nbformat  # noqa: E402
+import tolvanex  # noqa: E402
+
+PRINTING = {
+    name for name in dir(tolvanex)
+    if not name.startswith("_") and callable(getattr(tolvanex, name)) and name not in SILENT
+}
+
+
+@pytest.fixture(scope="module")
+def rendered(tmp_path_factory):
+    """Render a lesson with tools/render-lessons on first use; keep page, executed notebook, time."""
+    out = tmp_path_factory.mktemp("lessons")
+    results = {}
+
+    def render(name):
+        if name not in results:
+            path = LESSONS / f"{name}.ipynb"
+            start = time.monotonic()
+            run = subprocess.run(
+                [sys.executable, str(ROOT / "tools" / "render-lessons"), str(path),
+                 "--out", str(out), "--executed", str(out / "executed")],
+                capture_output=True, text=True, timeout=300,
+            )
+            results[name] = {
+                "run": run,
+                "seconds": time.monotonic() - start,
+                "page": out / f"{name}.html",
+                "executed": out / "executed" / path.name,
+            }
+        return results[name]
+
+    return render
+
+
+def executed(rendered, name):
+    run = rendered(name)["run"]
+    assert run.returncode == 0, f"{name} failed:\n{run.stderr[-5000:]}"
+    return nbformat.read(rendered(name)["executed"], as_version=4)
+
+
+def code_cells(nb):
+    return [cell for cell in nb.cells if cell.cell_type == "code"]
+
+
+def stdout_text(cell):
+    return "".join(o.text for o in cell.outputs if o.output_type == "stream" and o.name == "stdout")
+
+
+def calls_printing_function(source):
+    for node in ast.walk(ast.parse(source)):
+        if (isinstance(node, ast.Call) and isinstance(node.func, ast.Attribute)
+                and isinstance(node.func.value, ast.Name) and node.func.value.id == "tv"
+                and node.func.attr in PRINTING):
+            return True
+    return False
+
+
+@pytest.mark.parametrize("name", IDS)
+def test_runs_without_error_in_time(rendered, name):
+    nb = executed(rendered, name)
+    assert all(cell.execution_count is not None for cell in code_cells(nb))
+    errors = [o for cell in code_cells(nb) for o in cell.outputs if o.output_type == "error"]
+    assert not errors
+    seconds = rendered(name)["seconds"]
+    assert seconds < SECONDS_PER_LESSON, f"{name} took {seconds:.1f} s to run and render"
+
+
+@pytest.mark.parametrize("name", IDS)
+def test_every_plotting_cell_draws(rendered, name):
+    nb = executed(rendered, name)
+    plotting = [cell for cell in code_cells(nb) if "plt.show()" in cell.source]
+    assert plotting, f"{name} draws nothing"
+    for cell in plotting:
+        images = [o for o in cell.outputs
+                  if o.output_type == "display_data" and "image/png" in o.get("data", {})]
+        assert images, f"no image from:\n{cell.source}"
+
+
+MARK = "\x1e{}\x1e"
+
+
+def script_output(nb):
+    """Run the lesson's code as a plain script writing to a pipe; return each cell's stdout."""
+    cells = code_cells(nb)
+    script = "\n".join(
+        f"print({MARK.format(i)!r}, end='')\n{cell.source}" for i, cell in enumerate(cells)
+    )
+    env = dict(os.environ, MPLBACKEND="Agg")
+    env.pop("PYTHONUNBUFFERED", None)
+    run = subprocess.run([sys.executable, "-c", script], cwd=LESSONS, env=env,
+                         capture_output=True, timeout=120)
+    assert run.returncode == 0, run.stderr.decode(errors="replace")[-3000:]
+    pieces = re.split("\x1e(\\d+)\x1e", run.stdout.decode())
+    assert pieces[0] == ""
+    return {int(i): text for i, text in zip(pieces[1::2], pieces[2::2])}
+
+
+@pytest.mark.parametrize("name", IDS)
+def test_trace_shows_in_its_own_cell(rendered, name):
+    nb = executed(rendered, name)
+    expected = script_output(nb)
+    traced = 0
+    for i, cell in enumerate(code_cells(nb)):
+        shown = stdout_text(cell)
+        assert shown == expected[i], f"cell {i} of {name}:\n{cell.source}"
+        if calls_printing_function(cell.source):
+            assert shown, f"no trace shown by:\n{cell.source}"
+            traced += 1
+    assert traced, f"{name} calls no printing function"
+
+
+def chromium():
+    for command in ("chromium", "chromium-browser"):
+        if shutil.which(command):
+            return command
+    pytest.skip("headless Chromium is not installed (Debian package chromium)")
+
+
+def browse(browser, page, tmp_path, *args):
+    command = [browser, "--headless", "--no-sandbox", "--disable-gpu",
+               "--disable-dev-shm-usage", "--hide-scrollbars",
+               f"--user-data-dir={tmp_path / 'profile'}", *args, page.as_uri()]
+    return subprocess.run(command, capture_output=True, text=True, timeout=120)
+
+
+@pytest.mark.parametrize("name", IDS)
+def test_page_shows_title_and_pictures(rendered, name, tmp_path):
+    browser = chromium()
+    nb = executed(rendered, name)
+    page = rendered(name)["page"]
+    shot = page.with_suffix(".png")
+    browse(browser, page, tmp_path, "--window-size=1100,1400", f"--screenshot={shot}")
+    assert shot.exists() and shot.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n", f"no screenshot of {page}"
+    dom = browse(browser, page, tmp_path, "--dump-dom").stdout
+    title = nb.metadata["title"]
+    assert re.search(r"<title>(.*?)</title>", dom).group(1) == html.escape(title, quote=False)
+    assert f">{html.escape(title, quote=False)}<" in dom  # the heading, not only the tab
+    drawn = sum("image/png" in o.get("data", {}) for cell in code_cells(nb) for o in cell.outputs)
+    assert len(re.findall(r'<img[^>]+src="data:image/png;base64,', dom)) == drawn >= 1
+    # Self-contained: nothing is fetched from elsewhere.
+    assert not re.findall(r'<(?:script|link|img)[^>]+(?:src|href)="(?:https?:)?//', dom)

@@ -23,6 +23,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -39,7 +40,7 @@ constexpr std::size_t kMostShown = 16;
 constexpr std::size_t kCountRoom = 48;
 // An element is not started in less room than this.
 constexpr std::size_t kLeastRoom = 16;
-constexpr std::size_t kLongestKeyword = 32;
+constexpr std::size_t kLongestKeyword = 100;
 // Elements shown of a container cut short.
 constexpr Py_ssize_t kFewElements = 8;
 
@@ -321,34 +322,70 @@ std::string refusal_message(const function_record& rec, std::size_t nargs, Item 
     const std::size_t nkw = kwargs != nullptr ? static_cast<std::size_t>(PyDict_GET_SIZE(kwargs)) : 0;
     const std::size_t shown_args = std::min(nargs, kMostShown);
     const std::size_t shown_kw = std::min(nkw, kMostShown - shown_args);
-    const std::size_t share =
-        std::max(budget / std::max<std::size_t>(1, shown_args + shown_kw) - 2, kLeastRoom + 8);
+
+    struct Shown {
+        py::object value;
+        std::string name;  // "name=" for a keyword argument
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    for (std::size_t i = 0; i < shown_args; ++i) {
+        shown.push_back({py::reinterpret_borrow<py::object>(item(i)), {}, {}});
+    }
+    Py_ssize_t pos = 0;
+    PyObject* key = nullptr;
+    PyObject* value = nullptr;
+    while (shown.size() < shown_args + shown_kw && PyDict_Next(kwargs, &pos, &key, &value)) {
+        Shown kw{py::reinterpret_borrow<py::object>(value), {}, {}};
+        // Shown as str.format shows it, as the dispatcher does.
+        const auto name = py::reinterpret_steal<py::object>(PyObject_Format(key, nullptr));
+        if (!name || append_text(name.ptr(), kw.name, kLongestKeyword) == Fit::raised) {
+            PyErr_Clear();
+            kw.name = "?";
+        }
+        kw.name += '=';
+        shown.push_back(std::move(kw));
+    }
+
+    // Every argument in full when all fit; otherwise the longest ones are
+    // cut to the length that makes them fit.
+    const std::size_t room = budget - 2 * shown.size();
+    auto render = [](Shown& s, std::size_t limit) {
+        s.text.clear();
+        append_argument(s.value.ptr(), s.text, limit > s.name.size() + kLeastRoom ? limit - s.name.size() : kLeastRoom);
+    };
+    std::size_t total = 0;
+    for (Shown& s : shown) {
+        render(s, room);
+        total += s.name.size() + s.text.size();
+    }
+    if (total > room) {
+        std::vector<std::size_t> lengths;
+        for (const Shown& s : shown) lengths.push_back(s.name.size() + s.text.size());
+        std::sort(lengths.begin(), lengths.end());
+        std::size_t left = room;
+        std::size_t count = lengths.size();
+        std::size_t cap = left / count;
+        for (std::size_t k = 0; k < lengths.size() && lengths[k] <= cap && count > 1; ++k) {
+            left -= lengths[k];
+            cap = left / --count;
+        }
+        for (Shown& s : shown) {
+            if (s.name.size() + s.text.size() > cap) render(s, cap);
+        }
+    }
 
     for (std::size_t i = 0; i < shown_args; ++i) {
         if (i > 0) msg += ", ";
-        append_argument(item(i), msg, share);
+        msg += shown[i].text;
     }
     if (nargs > shown_args) msg += ", ... (" + std::to_string(nargs) + " arguments)";
     if (nkw > 0) {
         if (nargs > 0) msg += "; ";
         msg += "kwargs: ";
-        Py_ssize_t pos = 0;
-        PyObject* key = nullptr;
-        PyObject* value = nullptr;
-        for (std::size_t j = 0; j < shown_kw && PyDict_Next(kwargs, &pos, &key, &value); ++j) {
-            const auto k = py::reinterpret_borrow<py::object>(key);
-            const auto v = py::reinterpret_borrow<py::object>(value);
-            if (j > 0) msg += ", ";
-            // Shown as str.format shows it, as the dispatcher does.
-            const std::size_t before = msg.size();
-            const auto name = py::reinterpret_steal<py::object>(PyObject_Format(k.ptr(), nullptr));
-            if (!name || append_text(name.ptr(), msg, kLongestKeyword) == Fit::raised) {
-                PyErr_Clear();
-                msg.resize(before);
-                msg += '?';
-            }
-            msg += '=';
-            append_argument(v.ptr(), msg, share - std::min(share - kLeastRoom, msg.size() - before));
+        for (std::size_t j = shown_args; j < shown.size(); ++j) {
+            if (j > shown_args) msg += ", ";
+            msg += shown[j].name + shown[j].text;
         }
         if (nkw > shown_kw) {
             msg += shown_kw > 0 ? ", " : "";

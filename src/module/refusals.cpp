@@ -396,25 +396,48 @@ std::string refusal_message(const function_record& rec, std::size_t nargs, Item 
     return msg;
 }
 
+// An error a conversion may have left set, kept aside while the message is
+// built and set again before the TypeError is raised from it.
+class PendingError {
+public:
+#if PY_VERSION_HEX >= 0x030C0000
+    PendingError() : exc_(PyErr_GetRaisedException()) {}
+    ~PendingError() { Py_XDECREF(exc_); }
+    explicit operator bool() const { return exc_ != nullptr; }
+    void restore() { PyErr_SetRaisedException(std::exchange(exc_, nullptr)); }
+
+private:
+    PyObject* exc_;
+#else
+    PendingError() { PyErr_Fetch(&type_, &value_, &traceback_); }
+    ~PendingError() {
+        Py_XDECREF(type_);
+        Py_XDECREF(value_);
+        Py_XDECREF(traceback_);
+    }
+    explicit operator bool() const { return type_ != nullptr; }
+    void restore() {
+        PyErr_Restore(type_, value_, traceback_);
+        type_ = value_ = traceback_ = nullptr;
+    }
+
+private:
+    PyObject* type_ = nullptr;
+    PyObject* value_ = nullptr;
+    PyObject* traceback_ = nullptr;
+#endif
+    PendingError(const PendingError&) = delete;
+    PendingError& operator=(const PendingError&) = delete;
+};
+
 // Raises the refusal as the dispatcher would: a TypeError, chained to any
-// error a conversion left behind.
+// error a conversion left set.
 template <typename Item>
 [[noreturn]] void refuse(const function_record& rec, std::size_t nargs, Item item, PyObject* kwargs) {
-    PyObject* type = nullptr;
-    PyObject* value = nullptr;
-    PyObject* traceback = nullptr;
-    PyErr_Fetch(&type, &value, &traceback);
-    std::string msg;
-    try {
-        msg = refusal_message(rec, nargs, item, kwargs);
-    } catch (...) {
-        Py_XDECREF(type);
-        Py_XDECREF(value);
-        Py_XDECREF(traceback);
-        throw;
-    }
-    if (type != nullptr) {
-        PyErr_Restore(type, value, traceback);
+    PendingError pending;
+    const std::string msg = refusal_message(rec, nargs, item, kwargs);
+    if (pending) {
+        pending.restore();
         py::raise_from(PyExc_TypeError, msg.c_str());
     } else {
         PyErr_SetString(PyExc_TypeError, msg.c_str());

@@ -45,7 +45,8 @@ def binding_message(fn, args, kwargs):
     if kwargs:
         tail += ("; " if args else "") + "kwargs: " + ", ".join(f"{k}={shown(v)}" for k, v in kwargs.items())
     msg = header(fn) + tail
-    return msg + HEADER_NOTE if "std::" in msg else msg
+    msg = msg + HEADER_NOTE if "std::" in msg else msg
+    return msg.partition("\0")[0]  # it is passed on as a C string
 
 
 # ---------------------------------------------------------------- short arguments, exactly as before

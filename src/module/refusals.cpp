@@ -118,8 +118,8 @@ Fit put(std::string& out, const char* text, std::size_t room) {
 
 // The built-in repr of a list, tuple, dict, set or frozenset, element by
 // element, as the interpreter writes it (same order of the empty-container
-// and recursion checks). When it does not fit, as many elements as fit and
-// the count: "[1.0, 2.0, ... (1000001 elements)]".
+// and recursion checks). When it does not fit, its first few elements and
+// its length: "[1.0, 2.0, ... (1000001 elements)]".
 Fit append_container(PyObject* obj, Kind kind, std::string& out, std::size_t room) {
     const char* open = "[";
     const char* close = "]";

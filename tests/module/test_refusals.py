@@ -206,17 +206,19 @@ def test_long_arguments_are_shortened(refused, fn, args, kwargs, start):
     assert msg.startswith(header(fn) + start)
 
 
-@pytest.mark.parametrize("fn", [f for f in FUNCTIONS if set(f.params) & set("LW")], ids=str)
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_every_function_shortens_its_refusals(refused, fn):
     tv_fn = getattr(tv, fn.name)
+    long = [1.0] * 10**5 + [None]
+    calls = [(fn.sample + (long,), {}), (fn.sample, {"x": long})]
     for i, kind in enumerate(fn.params):
         if kind in "LW":
-            long = [1.0] * 10**5 + [None] if kind == "L" else ["w"] * 10**5 + [None]
-            args = fn.sample[:i] + (long,) + fn.sample[i + 1:]
-            for call_args, kwargs in ((args, {}), (args + (1,), {}), (args, {"x": long})):
-                msg = str(refused(TypeError, tv_fn, *call_args, **kwargs))
-                assert msg.startswith(header(tv_fn)) and len(msg.encode("utf-8")) < LIMIT
-                assert "... (100001 elements)" in msg
+            args = fn.sample[:i] + ((long if kind == "L" else ["w"] * 10**5 + [None]),) + fn.sample[i + 1:]
+            calls.append((args, {}))
+    for args, kwargs in calls:
+        msg = str(refused(TypeError, tv_fn, *args, **kwargs))
+        assert msg.startswith(header(tv_fn)) and len(msg.encode("utf-8")) < LIMIT
+        assert "... (100001 elements)" in msg
 
 
 class CountsReprs:

@@ -129,22 +129,34 @@ Fit append_container(PyObject* obj, Kind kind, std::string& out, std::size_t roo
     bool enter_first = false;
     switch (kind) {
         case Kind::tuple:
-            open = "(", close = ")", empty = "()", again = "(...)";
+            open = "(";
+            close = ")";
+            empty = "()";
+            again = "(...)";
             break;
         case Kind::dict:
-            open = "{", close = "}", empty = "{}", again = "{...}", noun = " item";
+            open = "{";
+            close = "}";
+            empty = "{}";
+            again = "{...}";
+            noun = " item";
             enter_first = true;
             break;
         case Kind::set:
-            open = "{", close = "}", empty = "set()", again = "set(...)";
+            open = "{";
+            close = "}";
+            empty = "set()";
+            again = "set(...)";
             enter_first = true;
             break;
         case Kind::frozenset:
-            open = "frozenset({", close = "})", empty = "frozenset()", again = "frozenset(...)";
+            open = "frozenset({";
+            close = "})";
+            empty = "frozenset()";
+            again = "frozenset(...)";
             enter_first = true;
             break;
-        default:
-            break;
+        default: break;
     }
     auto size = [&]() -> Py_ssize_t {
         switch (kind) {
@@ -207,7 +219,8 @@ Fit append_container(PyObject* obj, Kind kind, std::string& out, std::size_t roo
         const std::string closing = kind == Kind::tuple && n == 1 ? ",)" : close;
         // Room for ", ... (N elements)]" after any element but the last.
         const std::size_t reserve =
-            last ? closing.size() : 9 + std::to_string(n).size() + std::strlen(noun) + std::strlen(close);
+            last ? closing.size()
+                 : 9 + std::to_string(n).size() + std::strlen(noun) + std::strlen(close);
         const std::size_t before = out.size();
         const std::size_t used = before - start + (i > 0 ? 2 : 0);
         if (used + reserve + kLeastRoom > room) return cut(before, i > 0);
@@ -274,10 +287,12 @@ Fit append_repr(PyObject* obj, std::string& out, std::size_t room) {
     if (kind != Kind::other) return append_container(obj, kind, out, room);
     // A text's repr is at least as long as the text: cut before the repr.
     py::object shown;
-    if (PyUnicode_CheckExact(obj) && static_cast<std::size_t>(PyUnicode_GET_LENGTH(obj)) + 2 > room) {
+    if (PyUnicode_CheckExact(obj) &&
+        static_cast<std::size_t>(PyUnicode_GET_LENGTH(obj)) + 2 > room) {
         shown = py::reinterpret_steal<py::object>(
             PyUnicode_Substring(obj, 0, static_cast<Py_ssize_t>(room)));
-    } else if (PyBytes_CheckExact(obj) && static_cast<std::size_t>(PyBytes_GET_SIZE(obj)) + 3 > room) {
+    } else if (PyBytes_CheckExact(obj) &&
+               static_cast<std::size_t>(PyBytes_GET_SIZE(obj)) + 3 > room) {
         shown = py::reinterpret_steal<py::object>(
             PyBytes_FromStringAndSize(PyBytes_AS_STRING(obj), static_cast<Py_ssize_t>(room)));
     } else {
@@ -319,7 +334,8 @@ std::string refusal_message(const function_record& rec, std::size_t nargs, Item 
 
     const std::size_t fixed = msg.size() + sizeof(kHeaderNote) - 1 + 2 * kCountRoom;
     const std::size_t budget = fixed + 512 < kMessageLimit ? kMessageLimit - fixed : 512;
-    const std::size_t nkw = kwargs != nullptr ? static_cast<std::size_t>(PyDict_GET_SIZE(kwargs)) : 0;
+    const std::size_t nkw =
+        kwargs != nullptr ? static_cast<std::size_t>(PyDict_GET_SIZE(kwargs)) : 0;
     const std::size_t shown_args = std::min(nargs, kMostShown);
     const std::size_t shown_kw = std::min(nkw, kMostShown - shown_args);
 
@@ -352,7 +368,8 @@ std::string refusal_message(const function_record& rec, std::size_t nargs, Item 
     const std::size_t room = budget - 2 * shown.size();
     auto render = [](Shown& s, std::size_t limit) {
         s.text.clear();
-        append_argument(s.value.ptr(), s.text, limit > s.name.size() + kLeastRoom ? limit - s.name.size() : kLeastRoom);
+        append_argument(s.value.ptr(), s.text,
+                        limit > s.name.size() + kLeastRoom ? limit - s.name.size() : kLeastRoom);
     };
     std::size_t total = 0;
     for (Shown& s : shown) {
@@ -433,7 +450,8 @@ private:
 // Raises the refusal as the dispatcher would: a TypeError, chained to any
 // error a conversion left set.
 template <typename Item>
-[[noreturn]] void refuse(const function_record& rec, std::size_t nargs, Item item, PyObject* kwargs) {
+[[noreturn]] void refuse(const function_record& rec, std::size_t nargs, Item item,
+                         PyObject* kwargs) {
     PendingError pending;
     const std::string msg = refusal_message(rec, nargs, item, kwargs);
     if (pending) {
@@ -460,8 +478,9 @@ py::handle refusing_impl(function_call& call) {
         result = PYBIND11_TRY_NEXT_OVERLOAD;
     }
     if (result.ptr() == PYBIND11_TRY_NEXT_OVERLOAD) {
-        refuse(call.func, call.args.size(), [&](std::size_t i) { return call.args[i].ptr(); },
-               nullptr);
+        refuse(
+            call.func, call.args.size(), [&](std::size_t i) { return call.args[i].ptr(); },
+            nullptr);
     }
     return result;
 }
@@ -490,8 +509,8 @@ PyObject* dispatch(PyObject* self, PyObject* args, PyObject* kwargs) {
         // What the dispatcher would refuse before converting anything.
         if (keywords || nargs != rec->nargs) {
             try {
-                refuse(*rec, nargs, [&](std::size_t i) { return PyTuple_GET_ITEM(args, i); },
-                       kwargs);
+                refuse(
+                    *rec, nargs, [&](std::size_t i) { return PyTuple_GET_ITEM(args, i); }, kwargs);
             } catch (py::error_already_set& e) {
                 e.restore();
             } catch (const std::bad_alloc&) {
@@ -532,7 +551,8 @@ void shorten_refusals(py::module_& m) {
         if (meth != original_dispatch) continue;
 
         std::size_t slot = 0;
-        while (slot < kSlots && original_impl[slot] != nullptr && original_impl[slot] != rec->impl) {
+        while (slot < kSlots && original_impl[slot] != nullptr &&
+               original_impl[slot] != rec->impl) {
             ++slot;
         }
         if (slot == kSlots) py::pybind11_fail("shorten_refusals: more signatures than slots");

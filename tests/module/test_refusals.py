@@ -9,7 +9,6 @@ from fractions import Fraction
 
 import numpy as np
 import pytest
-
 import tolvanex as tv
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
@@ -176,26 +175,30 @@ def _deep(depth):
     return v
 
 
+EIGHT = "[0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... "
 LONG = [
-    ("list", tv.mean, (HALVES + [None],), {}, "[0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... (1000001 elements)]"),
-    ("tuple", tv.mean, (tuple(HALVES) + (None,),), {}, "(0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... (1000001 elements))"),
-    ("inside a list", tv.mean, ([HALVES, None],), {},
-     "[[0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... (1000000 elements)], ... (2 elements)]"),
-    ("last in a list", tv.mean, ([None, HALVES],), {}, "[None, [0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... (1000000 elements)]]"),
-    ("dict", tv.mean, (dict.fromkeys(range(N)),), {}, "{0: None, 1: None, 2: None, 3: None, 4: None, 5: None, 6: None, 7: None, ... (1000000 items)}"),
+    ("list", tv.mean, (HALVES + [None],), {}, EIGHT + "(1000001 elements)]"),
+    ("tuple", tv.mean, (tuple(HALVES) + (None,),), {}, "(" + EIGHT[1:] + "(1000001 elements))"),
+    ("inside a list", tv.mean, ([HALVES, None],), {}, "[" + EIGHT + "(1000000 elements)], ... (2 elements)]"),
+    ("last in a list", tv.mean, ([None, HALVES],), {}, "[None, " + EIGHT + "(1000000 elements)]]"),
+    ("dict", tv.mean, (dict.fromkeys(range(N)),), {},
+     "{0: None, 1: None, 2: None, 3: None, 4: None, 5: None, 6: None, 7: None, ... (1000000 items)}"),
     ("set", tv.mean, (set(range(N)),), {}, "{0, 1, 2, 3, 4, 5, 6, 7, ... (1000000 elements)}"),
     ("frozenset", tv.mean, (frozenset(range(N)),), {}, "frozenset({0, 1, 2, 3, 4, 5, 6, 7, ... (1000000 elements)})"),
-    ("many lists", tv.mean, ([[1.0]] * N,), {}, "[[1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], ... (1000000 elements)]"),
+    ("many lists", tv.mean, ([[1.0]] * N,), {},
+     "[[1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], ... (1000000 elements)]"),
     ("text", tv.hamming, ("x" * 10**7, None), {}, "'xxxxxxxx"),
     ("bytes", tv.hamming, (b"x" * 10**7, None), {}, "b'xxxxxxxx"),
     ("text in a list", tv.mean, (["é😀" * 10**6],), {}, "['é😀é😀"),
     ("numpy array", tv.hamming, (np.zeros(N), None), {}, "array([0., 0., 0., ..., 0., 0., 0.]"),
     ("deep", tv.mean, (_deep(10**5),), {}, "[[[[[[[[[[[["),
-    ("many arguments", tv.mean, tuple(range(10**5)), {}, "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, ... (100000 arguments)"),
+    ("many arguments", tv.mean, tuple(range(10**5)), {},
+     "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, ... (100000 arguments)"),
     ("many keywords", tv.mean, (), {f"k{i}": HALVES for i in range(10**4)}, "kwargs: k0=[0.5, 0.5,"),
     ("long keyword", tv.mean, ([1.0],), {"k" * 10**5: HALVES}, "[1.0]; kwargs: " + "k" * 97 + "...=[0.5, 0.5,"),
-    ("eight long", tv.rmspropslope, (HALVES + [None], HALVES, "z" * N, {i: HALVES for i in range(10)}, HALVES, HALVES, HALVES, HALVES), {},
-     "[0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... (1000001 elements)], [0.5,"),
+    ("eight long", tv.rmspropslope,
+     (HALVES + [None], HALVES, "z" * N, {i: HALVES for i in range(10)}, HALVES, HALVES, HALVES, HALVES), {},
+     EIGHT + "(1000001 elements)], [0.5,"),
 ]
 
 

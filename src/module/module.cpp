@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "number_list_caster.hpp"
+#include "refusals.hpp"
 #include "tolvanex.hpp"
 #include "trace_sink.hpp"
 
@@ -94,4 +95,6 @@ PYBIND11_MODULE(tolvanex, m) {
     m.def("stopwords", printing<&tv::stopwords>, "stopwords");
     m.def("tokenize", &tv::tokenize, "tokenize");
     m.def("naivebayes", printing<&tv::naivebayes>, "naivebayes");
+
+    tv::shorten_refusals(m);
 }

@@ -1,0 +1,389 @@
+"""Refused calls: the TypeError's message, its size and cost, and int parameters
+that refuse what they would have to truncate."""
+import math
+import os
+import sys
+import time
+from decimal import Decimal
+from fractions import Fraction
+
+import numpy as np
+import pytest
+import tolvanex as tv
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
+from catalog import FUNCTIONS  # noqa: E402
+
+LIMIT = 2048
+HEADER_NOTE = (
+    "\n\nDid you forget to `#include <pybind11/stl.h>`? Or <pybind11/complex.h>,\n"
+    "<pybind11/functional.h>, <pybind11/chrono.h>, etc. Some automatic\n"
+    "conversions are optional and require extra headers to be included\n"
+    "when compiling your pybind11 module."
+)
+
+
+def header(fn):
+    signature = fn.__doc__.splitlines()[0][len(fn.__name__):]
+    return (f"{fn.__name__}(): incompatible function arguments. The following argument types are "
+            f"supported:\n    1. {signature}\n\nInvoked with: ")
+
+
+def binding_message(fn, args, kwargs):
+    """The binding layer's own message: every argument's repr in full."""
+
+    def shown(value):
+        try:
+            text = repr(value)
+            text.encode("utf-8")
+            return text
+        except Exception:  # noqa: BLE001 - it shows any failure the same way
+            return "<repr raised Error>"
+
+    tail = ", ".join(shown(a) for a in args)
+    if kwargs:
+        tail += ("; " if args else "") + "kwargs: " + ", ".join(f"{k}={shown(v)}" for k, v in kwargs.items())
+    msg = header(fn) + tail
+    msg = msg + HEADER_NOTE if "std::" in msg else msg
+    return msg.partition("\0")[0]  # it is passed on as a C string
+
+
+# ---------------------------------------------------------------- short arguments, exactly as before
+
+
+class ReprRaises:
+    def __repr__(self):
+        raise ValueError("no repr")
+
+
+class ReprSurrogate:
+    def __repr__(self):
+        return "\ud800"
+
+
+class ReprNotStr:
+    def __repr__(self):
+        return 5
+
+
+class SubList(list):
+    pass
+
+
+class SubListOwnRepr(list):
+    def __repr__(self):
+        return "SubListOwnRepr" + list.__repr__(self)
+
+
+class SubDict(dict):
+    pass
+
+
+class SubSet(set):
+    pass
+
+
+def _self_list():
+    v = [1.0]
+    v.append(v)
+    return v
+
+
+def _self_dict():
+    d = {}
+    d["d"] = d
+    return d
+
+
+def _nested(depth):
+    v = [1.0, None]
+    for _ in range(depth):
+        v = [v]
+    return v
+
+
+SHORT = [
+    (tv.mean, ([1.0, None],), {}),
+    (tv.mean, ("abc",), {}),
+    (tv.mean, ([0.1, 1e300, -0.0, math.nan, -math.inf, 1 / 3, 2**70, None],), {}),
+    (tv.mean, ([[1, 2], (3,), (), {}, {"a": [1, None]}, {1}, set(), frozenset({2}), frozenset()],), {}),
+    (tv.mean, ({(1, 2): "x", None: b"y", 1.5: [None]},), {}),
+    (tv.mean, (_self_list(),), {}),
+    (tv.mean, (_self_dict(),), {}),
+    (tv.euclidean, (_self_list(), _self_list()), {}),
+    (tv.mean, ([SubList([1, None]), SubListOwnRepr([2]), SubDict(a=1), SubSet({1})],), {}),
+    (tv.euclidean, (SubListOwnRepr([1.0, None]), SubList([None])), {}),
+    (tv.mean, (_nested(40),), {}),
+    (tv.mean, ([ReprRaises()],), {}),
+    (tv.euclidean, (ReprRaises(), [1.0]), {}),
+    (tv.mean, ([ReprSurrogate()],), {}),
+    (tv.mean, ([ReprNotStr()],), {}),
+    (tv.hamming, ("it's \"quoted\"", None), {}),
+    (tv.hamming, ("é✓😀\n\t\x00", 3), {}),
+    (tv.hamming, (b"ab\x00\xff'", 3), {}),
+    (tv.hamming, ("std::vector", None), {}),
+    (tv.hamming, (np.arange(5.0), None), {}),
+    (tv.casefold, (None,), {}),
+    (tv.mean, ([1.0],), {"x": 1, "y": [None]}),
+    (tv.mean, (), {"arg0": [1.0]}),
+    (tv.mean, (), {"a": ReprRaises()}),
+    (tv.mean, ([1.0], 2, "x"), {}),
+    (tv.mean, (), {}),
+    (tv.minkowski, ([0.0], [1.0], 2.5), {}),
+    (tv.vrange, (0, 10**5000, 1), {}),
+    (tv.rmspropslope, ([1.0], [2.0], 1.0, 0.1, 0.9, 0.0, 1e-8, 2.5), {}),
+    (tv.kmeans, ([1.0], [2.0], 1.0, 1.0, 2.0, 2.0, None), {}),
+    (tv.naivebayes, ([1.0], [2.0], [3.0], ["a", 1], 0), {}),
+]
+
+
+@pytest.mark.parametrize("fn, args, kwargs", SHORT, ids=range(len(SHORT)))
+def test_short_arguments_show_as_the_binding_layer_shows_them(refused, fn, args, kwargs):
+    err = refused(TypeError, fn, *args, **kwargs)
+    assert str(err) == binding_message(fn, args, kwargs)
+
+
+def test_message_form_written_out():
+    with pytest.raises(TypeError) as info:
+        tv.minkowski([0.0, 0.0], (3.0, 4.0), 2.5)
+    assert str(info.value) == (
+        "minkowski(): incompatible function arguments. The following argument types are supported:\n"
+        "    1. (arg0: List[float], arg1: List[float], arg2: int) -> float\n"
+        "\n"
+        "Invoked with: [0.0, 0.0], (3.0, 4.0), 2.5"
+    )
+
+
+def test_functions_are_unchanged_objects():
+    fn = tv.mean
+    assert type(fn).__name__ == "builtin_function_or_method"
+    assert fn.__name__ == "mean" and fn.__module__ == "tolvanex"
+    assert fn.__doc__ == "mean(arg0: List[float]) -> float\n\nMean of a list of numbers\n"
+    assert type(fn.__self__).__name__ == "PyCapsule"
+
+
+# ---------------------------------------------------------------- long arguments, shortened
+
+N = 10**6
+HALVES = [0.5] * N
+
+
+def _deep(depth):
+    v = [None]
+    for _ in range(depth):
+        v = [v]
+    return v
+
+
+EIGHT = "[0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, ... "
+LONG = [
+    ("list", tv.mean, (HALVES + [None],), {}, EIGHT + "(1000001 elements)]"),
+    ("tuple", tv.mean, (tuple(HALVES) + (None,),), {}, "(" + EIGHT[1:] + "(1000001 elements))"),
+    ("inside a list", tv.mean, ([HALVES, None],), {}, "[" + EIGHT + "(1000000 elements)], ... (2 elements)]"),
+    ("last in a list", tv.mean, ([None, HALVES],), {}, "[None, " + EIGHT + "(1000000 elements)]]"),
+    ("dict", tv.mean, (dict.fromkeys(range(N)),), {},
+     "{0: None, 1: None, 2: None, 3: None, 4: None, 5: None, 6: None, 7: None, ... (1000000 items)}"),
+    ("set", tv.mean, (set(range(N)),), {}, "{0, 1, 2, 3, 4, 5, 6, 7, ... (1000000 elements)}"),
+    ("frozenset", tv.mean, (frozenset(range(N)),), {}, "frozenset({0, 1, 2, 3, 4, 5, 6, 7, ... (1000000 elements)})"),
+    ("many lists", tv.mean, ([[1.0]] * N,), {},
+     "[[1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], [1.0], ... (1000000 elements)]"),
+    ("text", tv.hamming, ("x" * 10**7, None), {}, "'xxxxxxxx"),
+    ("bytes", tv.hamming, (b"x" * 10**7, None), {}, "b'xxxxxxxx"),
+    ("text in a list", tv.mean, (["é😀" * 10**6],), {}, "['é😀é😀"),
+    ("numpy array", tv.hamming, (np.zeros(N), None), {}, "array([0., 0., 0., ..., 0., 0., 0.]"),
+    ("deep", tv.mean, (_deep(10**5),), {}, "[[[[[[[[[[[["),
+    ("many arguments", tv.mean, tuple(range(10**5)), {},
+     "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, ... (100000 arguments)"),
+    ("many keywords", tv.mean, (), {f"k{i}": HALVES for i in range(10**4)}, "kwargs: k0=[0.5, 0.5,"),
+    ("long keyword", tv.mean, ([1.0],), {"k" * 10**5: HALVES}, "[1.0]; kwargs: " + "k" * 97 + "...=[0.5, 0.5,"),
+    ("eight long", tv.rmspropslope,
+     (HALVES + [None], HALVES, "z" * N, {i: HALVES for i in range(10)}, HALVES, HALVES, HALVES, HALVES), {},
+     EIGHT + "(1000001 elements)], [0.5,"),
+]
+
+
+@pytest.mark.parametrize("fn, args, kwargs, start", [c[1:] for c in LONG], ids=[c[0] for c in LONG])
+def test_long_arguments_are_shortened(refused, fn, args, kwargs, start):
+    msg = str(refused(TypeError, fn, *args, **kwargs))
+    assert len(msg.encode("utf-8")) < LIMIT
+    assert msg.startswith(header(fn) + start)
+
+
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
+def test_every_function_shortens_its_refusals(refused, fn):
+    tv_fn = getattr(tv, fn.name)
+    long = [1.0] * 10**5 + [None]
+    calls = [(fn.sample + (long,), {}), (fn.sample, {"x": long})]
+    for i, kind in enumerate(fn.params):
+        if kind in "LW":
+            args = fn.sample[:i] + ((long if kind == "L" else ["w"] * 10**5 + [None]),) + fn.sample[i + 1:]
+            calls.append((args, {}))
+    for args, kwargs in calls:
+        msg = str(refused(TypeError, tv_fn, *args, **kwargs))
+        assert msg.startswith(header(tv_fn)) and len(msg.encode("utf-8")) < LIMIT
+        assert "... (100001 elements)" in msg
+
+
+class CountsReprs:
+    calls = 0
+
+    def __repr__(self):
+        CountsReprs.calls += 1
+        return "c"
+
+
+def test_a_refusal_looks_only_at_the_elements_it_shows(refused):
+    CountsReprs.calls = 0
+    refused(TypeError, tv.mean, [CountsReprs()] * N)
+    assert 8 <= CountsReprs.calls < LIMIT
+
+
+def test_a_refusal_costs_about_as_much_as_a_success():
+    good = [float(i) for i in range(N)]
+    bad = good[:-1] + [None]
+
+    def best(call):
+        times = []
+        for _ in range(5):
+            t = time.perf_counter()
+            try:
+                call()
+            except TypeError:
+                pass
+            times.append(time.perf_counter() - t)
+        return min(times)
+
+    # The refusal converts the list twice (fast path, then the standard one);
+    # it used to take over a hundred times a successful call.
+    assert best(lambda: tv.mean(bad)) < 25 * best(lambda: tv.mean(good))
+
+
+# ---------------------------------------------------------------- re-entrancy
+
+
+class FloatCallsBack:
+    """Converted during a call: reprs its own list and refuses a nested call."""
+
+    def __repr__(self):
+        return "x"
+
+    def __float__(self):
+        try:
+            tv.mean([None])
+        except TypeError as e:
+            self.nested = str(e)
+        self.seen = repr(self.owner)
+        return 1.0
+
+
+def test_conversion_code_sees_the_list_as_it_is(refused):
+    x = FloatCallsBack()
+    x.owner = [x, 2.0]
+    assert tv.mean(x.owner) == 1.5
+    assert x.seen == "[x, 2.0]"
+    assert x.nested == header(tv.mean) + "[None]"
+
+
+class ReprCallsBack:
+    def __init__(self, owner):
+        self.owner = owner
+
+    def __repr__(self):
+        try:
+            tv.mean(self.owner)
+        except TypeError as e:
+            return "nested:" + str(e).rpartition("Invoked with: ")[2]
+        return "accepted"
+
+
+class ReprEmpties:
+    def __init__(self, owner):
+        self.owner = owner
+
+    def __repr__(self):
+        self.owner.clear()
+        return "emptied"
+
+
+def test_reprs_that_call_back_or_change_the_list(refused):
+    v = [None]
+    v.append(ReprCallsBack(v))
+    # The nested refusal sees the outer list being shown, as repr() would.
+    assert str(refused(TypeError, tv.mean, v)) == header(tv.mean) + "[None, nested:[...]]"
+
+    w = [None, 1.0]
+    w.insert(1, ReprEmpties(w))
+    assert str(refused(TypeError, tv.mean, w)) == header(tv.mean) + "[None, emptied]"
+
+
+# ---------------------------------------------------------------- int parameters
+
+INT_PARAMS = [(f, i) for f in FUNCTIONS if f.sample for i, kind in enumerate(f.params) if kind == "I"]
+
+
+class IntOnly:
+    def __int__(self):
+        return 2
+
+
+class IntAndEqual(IntOnly):
+    def __eq__(self, other):
+        return other == 2
+
+    __hash__ = None
+
+
+FRACTIONAL = [np.float32(2.9), Decimal("2.7"), Fraction(9, 2), np.float16(2.5), np.longdouble(2.5),
+              Decimal("-2.5"), np.array(2.5), IntOnly()]
+INTEGRAL = [(np.float32(2.0), 2), (Decimal("2"), 2), (Fraction(4, 2), 2), (np.int64(2), 2), (True, 1),
+            (np.array(2.0), 2), (Decimal("2.000"), 2), (IntAndEqual(), 2)]
+
+
+@pytest.mark.parametrize("fn, i", INT_PARAMS, ids=[f"{f.name}-{i}" for f, i in INT_PARAMS])
+def test_int_parameters_refuse_fractions_and_take_integral_values(refused, traced, fn, i):
+    tv_fn = getattr(tv, fn.name)
+    for value in FRACTIONAL + [Decimal("3e9"), Decimal("NaN"), np.float32("inf")]:
+        args = fn.sample[:i] + (value,) + fn.sample[i + 1:]
+        err = refused(TypeError, tv_fn, *args)
+        assert str(err) == binding_message(tv_fn, args, {})
+    for value, same in INTEGRAL:
+        args = fn.sample[:i] + (value,) + fn.sample[i + 1:]
+        plain = fn.sample[:i] + (same,) + fn.sample[i + 1:]
+        assert repr(traced(tv_fn, *args)) == repr(traced(tv_fn, *plain))
+
+
+# ---------------------------------------------------------------- any shape: exact when short, bounded when long
+
+from hypothesis import given, settings  # noqa: E402
+from hypothesis import strategies as st  # noqa: E402
+
+_small = st.one_of(st.none(), st.floats(), st.integers(), st.text(max_size=12), st.binary(max_size=12))
+_leaves = st.one_of(_small, st.builds(lambda c, n: c * n, st.text(min_size=1, max_size=2), st.integers(100, 3000)),
+                    st.builds(lambda v, n: [v] * n, _small, st.integers(0, 2000)),
+                    st.builds(lambda n: frozenset(range(n)), st.integers(0, 1000)),
+                    st.builds(lambda n: {i / 3 for i in range(n)}, st.integers(0, 1000)))
+_values = st.recursive(
+    _leaves,
+    lambda inner: st.one_of(st.lists(inner, max_size=6), st.lists(inner, max_size=3).map(tuple),
+                            st.dictionaries(st.one_of(st.integers(), st.text(max_size=3)), inner, max_size=4)),
+    max_leaves=30,
+)
+
+
+@settings(max_examples=300, deadline=None)
+@given(st.sampled_from(["mean", "euclidean", "rmspropslope", "hamming"]), st.lists(_values, max_size=9),
+       st.dictionaries(st.text(min_size=1, max_size=20), _values, max_size=3))
+def test_any_refusal_is_exact_when_short_and_bounded_when_long(name, args, kwargs):
+    fn = getattr(tv, name)
+    if len(args) == fn.__doc__.count("arg"):
+        args.append(None)  # always one too many: refused before any conversion
+    args = tuple(args)
+    with pytest.raises(TypeError) as info:
+        fn(*args, **kwargs)
+    msg = str(info.value)
+    assert len(msg.encode("utf-8")) < LIMIT
+    full = binding_message(fn, args, kwargs)
+    if len(full.encode("utf-8")) < 700:
+        assert msg == full
+    else:
+        assert msg.startswith(header(fn))

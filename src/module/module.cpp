@@ -4,6 +4,7 @@
 #include <pybind11/stl.h>
 
 #include "number_list_caster.hpp"
+#include "text_caster.hpp"
 
 #include "tolvanex.hpp"
 

@@ -367,6 +367,24 @@ def run_output(name, args, report_path):
 # The report -----------------------------------------------------------------
 
 
+def read_previous(path):
+    """(function, on an array, n) -> (peer, ratio) from the first table of a
+    previous run's output; a row's note is told by its first row."""
+    rows, array = {}, {}
+    for line in pathlib.Path(path).read_text().splitlines():
+        cells = [c.strip() for c in line.split("|")[1:-1]]
+        if len(cells) != 8 or not cells[1].replace(",", "").isdigit():
+            continue
+        name, _, note = cells[0].partition(" (")
+        if note:
+            array[name] = note.startswith("numpy float64 array")
+        if cells[3] in ("C++ floor", "(none)", "") or not cells[5]:
+            continue
+        rows[(name, array.get(name, False), int(cells[1].replace(",", "")))] = (cells[3], float(cells[5]))
+    return rows
+
+
+
 def verdict(ratio, target):
     if target is None or ratio is None:
         return "", ""
@@ -382,6 +400,8 @@ def main():
     parser.add_argument("--repeats", type=int, default=7)
     parser.add_argument("--batch-ms", type=float, default=50.0,
                         help="length of one timed batch of calls")
+    parser.add_argument("--previous", help="a previous run's output: flag rows whose ratio to the "
+                        "same peer rose more than 5%% (rows of traced functions excepted)")
     parser.add_argument("--child", choices=list(OUTPUTS), help=argparse.SUPPRESS)
     parser.add_argument("--report", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -418,6 +438,8 @@ def main():
 
     sizes = [int(s) for s in args.sizes.split(",")]
     missed, met, notes = [], 0, []
+    previous = read_previous(args.previous) if args.previous else {}
+    compared = []
 
     def row_keys(traced):
         for index, case in enumerate(selected):
@@ -451,6 +473,9 @@ def main():
             met += 1
         elif met_cell == "NO":
             missed.append(f"{case.name} n={n}")
+        old = previous.get((case.name, case.category == "array", n))
+        if old is not None and old[0] in times:
+            compared.append((f"{case.name} n={n}", old[0], old[1], ours / times[old[0]]))
         note = f" ({case.note})" if case.note and n == case.sizes[0] else ""
         print(f"| {case.name}{note} | {n:,} | {fmt_time(ours)} | {peer_cell} | "
               f"{peer_time} | {ratio_cell} | {target_cell} | {met_cell} |")
@@ -490,6 +515,12 @@ def main():
               + " | ".join(cells) + f" | {floor_cell} | {target_cell} | {met_cell} |")
 
     print()
+    if args.previous:
+        worse = [c for c in compared if c[3] > c[2] * 1.05]
+        print(f"against {args.previous}: {len(compared)} rows compared, {len(worse)} more than 5% "
+              "slower relative to the same peer")
+        for row, peer, was, now in worse:
+            print(f"  {row}: {was:.2f} -> {now:.2f} of {peer}")
     for note in notes:
         print(f"note: {note}")
     print(f"targets met: {met}, missed: {len(missed)}" + (f" ({', '.join(missed)})" if missed else ""))

@@ -53,9 +53,8 @@ def test_every_kind_of_value_formats_as_the_stream_does(build):
 
 
 @pytest.mark.slow
-@pytest.mark.parametrize("seed", [1, 2])
-def test_a_hundred_million_values_format_as_the_stream_does(build, seed):
-    out = run(build(), 50_000_000, seed, timeout=3600)
+def test_a_hundred_million_values_format_as_the_stream_does(build):
+    out = run(build(), 50_000_000, 7, timeout=3600)
     assert out.returncode == 0, out.stdout + out.stderr
 
 

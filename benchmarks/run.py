@@ -21,8 +21,9 @@ output. Their peers are plain Python writing the same bytes to sys.stdout, the
 same numbers formatted with '%g' and '%d' -- a loop of one write per line, and
 one write of the joined lines -- flushed before the call returns, as
 tolvanex's trace is. They do not compute the values (those are read from the
-trace once), so they err on the cheap side. At a terminal the target is
-against the loop, what a program printing line by line does. Both are checked
+trace once), so they err on the cheap side. At a terminal, and when Python
+runs unbuffered, output goes out line by line: there the target is against
+the loop, what a program printing line by line does. Both are checked
 byte for byte against the captured trace. The C++ floor (floor.cpp, built here
 with the module's own compiler flags: the same bytes through std::cout with a
 flush per line) is shown as a second reference, for /dev/null.
@@ -367,6 +368,14 @@ def run_output(name, args, report_path):
 # The report -----------------------------------------------------------------
 
 
+def loop_only(output):
+    """Whether a traced function is held to the loop of writes alone: at a
+    terminal, and when Python runs unbuffered, output goes out line by line
+    (one write per line), which the joined write does not do."""
+    kind, unbuffered = OUTPUTS[output]
+    return kind == "pty" or unbuffered
+
+
 def read_previous(path):
     """(function, on an array, n) -> (peer, ratio) from the first table of a
     previous run's output; a row's note is told by its first row."""
@@ -482,8 +491,8 @@ def main():
 
     shown = [o for o in OUTPUTS if o in outputs]
     print("\nTraced functions: tolvanex's time with standard output on /dev/null, and its ratio to "
-          "the faster Python peer on each output (at a terminal, to the loop of writes); "
-          "-u: PYTHONUNBUFFERED set.\n")
+          "the faster Python peer on each output (at a terminal and with -u, to the loop of "
+          "writes); -u: PYTHONUNBUFFERED set.\n")
     print("| function | n | tolvanex | " + " | ".join(shown) + " | C++ floor | target | met |")
     print("|---|---:|---:|" + "---:|" * len(shown) + "---:|---:|:---:|")
     for index, case, n in row_keys(True):
@@ -495,7 +504,7 @@ def main():
                 cells.append("")
                 continue
             times = r["times"]
-            if OUTPUTS[name][0] == "pty":
+            if loop_only(name):
                 peer = times["Python write loop"]
             else:
                 peer = min(times["Python write loop"], times["Python joined write"])

@@ -112,6 +112,13 @@ void run(std::uint64_t count, std::uint64_t seed) {
         check_double_and_negation(static_cast<double>(n) + 0.5);
     }
 
+    // The edges of the integer fast path (2^-16 and 2^49), and every binade
+    // between them with random mantissas.
+    for (int e : {-17, -16, -15, 48, 49, 50}) neighbours(std::ldexp(1.0, e), 64);
+    for (int e = -17; e <= 50; ++e)
+        for (std::uint64_t i = 0; i < part / 256; ++i)
+            check_double_and_negation(std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, e));
+
     // Powers of ten and their neighbours.
     for (int e = -325; e <= 309; ++e) neighbours(std::pow(10.0, e), 32);
     for (int e = -325; e <= 309; ++e) neighbours(std::strtod(("1e" + std::to_string(e)).c_str(), nullptr), 4);

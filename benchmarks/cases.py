@@ -5,8 +5,13 @@ same Python type (float, int or list).
 Categories and their targets (ratio = tolvanex time / best peer time):
   compute      returns a number, no trace:          <= 0.67 (1.25 at n = 10)
   elementwise  returns a list, one value per input: <= 1.0 at n >= 1000
-  traced       trace grows with the input:          <= 1.5 x the C++ floor
+  traced       trace grows with the input:          <= 1.0 at n >= 1000, against
+               plain Python writing the same bytes to the same standard output
+               (at a terminal: against the Python loop of writes)
+  array        a numpy float64 array in, against numpy's own function
   other        everything else: reported, no target
+A case's own targets (Case.targets) replace its category's where they are set,
+and may name the peer they are measured against.
 """
 import math
 import random
@@ -44,6 +49,7 @@ class Data:
         self.chars = "".join(rng.choice(letters) for _ in range(n))
         self.s = "".join(rng.choice("abcd") for _ in range(n))
         self.t = "".join(rng.choice("abcd") for _ in range(n))
+        self.array_x = np.asarray(self.x, dtype=np.float64) if np is not None else None
 
 
 def arr(values):
@@ -210,17 +216,35 @@ STOP = {"a", "an", "and", "are", "as", "at", "be", "but", "by", "for", "if", "in
         "there", "these", "they", "this", "to", "was", "will", "with"}
 
 
+CATEGORY_TARGETS = {"compute": (1.25, 0.67), "elementwise": (None, 1.0), "traced": (None, 1.0)}
+
+
 class Case:
     def __init__(self, name, category, args, peers=None, sizes=SIZES, note="", target=True,
-                 labels=()):
+                 labels=(), targets=None):
+        """targets: n -> (bound, peer name or None for the best peer), replacing
+        the category's target at the sizes it names."""
         self.name = name
+        self.targets = targets or {}
         self.labels = labels  # trace labels holding digits, for the floor
         self.category = category
-        self.has_target = target and category != "other"
+        self.has_target = target and (category in CATEGORY_TARGETS or bool(self.targets))
         self.args = args  # Data -> tuple of arguments
         self.peers = peers or {}  # peer name -> callable taking the same arguments
         self.sizes = sizes
         self.note = note
+
+    def target(self, n):
+        """(bound, peer) for size n, or None; peer None means the best peer."""
+        if not self.has_target:
+            return None
+        if n in self.targets:
+            return self.targets[n]
+        if self.category not in CATEGORY_TARGETS:
+            return None
+        small, large = CATEGORY_TARGETS[self.category]
+        bound = small if n < 1000 else large
+        return None if bound is None else (bound, None)
 
 
 def numpy_peers(table):
@@ -241,7 +265,7 @@ def cases():
         "sum/len": lambda l: sum(l) / len(l),
         "statistics.fmean": statistics.fmean,
         **numpy_peers({"numpy": lambda l: float(arr(l).mean())}),
-    }))
+    }, targets={10: (1.0, "sum/len"), 1_000_000: (0.6, "sum/len")}))
     c.append(Case("stdev", "compute", one, {
         "plain Python": py_pstdev,
         "statistics.pstdev": statistics.pstdev,
@@ -295,7 +319,8 @@ def cases():
                   labels=["Total unique characters:  2"]))
     c.append(Case("zscore", "traced", one))
     c.append(Case("median", "traced", one))
-    c.append(Case("mode", "traced", lambda d: (d.digits,), note="values 0 to 9"))
+    c.append(Case("mode", "traced", lambda d: (d.digits,), note="values 0 to 9",
+                  targets={1_000: (1.2, None), 1_000_000: (1.2, None)}))
     for name in ("gradientdescentslope", "gradientdescentinter"):
         c.append(Case(name, "traced", lambda d: (d.x, d.y, 5.0, 0.01, 1), note="1 iteration"))
     for name in ("rmspropslope", "rmspropinter"):
@@ -348,7 +373,7 @@ def cases():
         "statistics.correlation": statistics.correlation,
         **numpy_peers({"numpy": lambda x, y: float(np.corrcoef(arr(x), arr(y))[0, 1])}),
         **scipy_peers({"scipy": lambda x, y: float(scipy.stats.pearsonr(x, y)[0])}),
-    }, note="no trace for equal lengths"))
+    }, note="no trace for equal lengths", targets={1_000_000: (0.6, "numpy")}))
     c.append(Case("lineareg", "other", lambda d: (d.x, d.y, 4), {
         "plain Python": py_lineareg,
         "statistics.linear_regression": lambda x, y, v: _stat_linreg(x, y, v),
@@ -372,14 +397,29 @@ def cases():
         "list(map(float, range()))": lambda a, b, s: list(map(float, range(a, b, s))),
         **numpy_peers({"numpy": lambda a, b, s: np.arange(a, b, s, dtype=np.float64).tolist()}),
     }))
-    c.append(Case("tokenize", "other", lambda d: (d.words,), {"str.split": str.split}, note="n words"))
+    c.append(Case("tokenize", "other", lambda d: (d.words,), {"str.split": str.split}, note="n words",
+                  targets={1_000: (1.0, "str.split"), 1_000_000: (1.0, "str.split")}))
     c.append(Case("casefold", "other", lambda d: (d.chars,), {"str.lower": str.lower},
-                  note="n characters"))
+                  note="n characters, all ASCII",
+                  targets={1_000: (1.2, "str.lower"), 1_000_000: (1.2, "str.lower")}))
     c.append(Case("stopwords", "traced", lambda d: (d.words,), note="n words", target=False))
     c.append(Case("autoregressive", "other", lambda d: (d.x, float(d.n), d.n + 1.0), {
         "plain Python": py_autoregressive,
         **numpy_peers({"numpy": np_autoregressive}),
     }, sizes=SIZES[:2], note="one forecast, n + 1 passes: quadratic, not run at 1,000,000"))
+
+    # array: a numpy float64 array in, against numpy's own function on it
+    if np is not None:
+        arrays = SIZES[1:]
+        c.append(Case("mean", "array", lambda d: (d.array_x,), {
+            "numpy.mean": lambda a: float(np.mean(a)),
+        }, sizes=arrays, note="numpy float64 array", targets={1_000_000: (2.0, "numpy.mean")}))
+        c.append(Case("stdev", "array", lambda d: (d.array_x,), {
+            "numpy.std": lambda a: float(np.std(a)),
+        }, sizes=arrays, note="numpy float64 array"))
+        c.append(Case("sigmoid", "array", lambda d: (d.array_x,), {
+            "numpy": lambda a: (1.0 / (np.exp(-a) + 1.0)).tolist(),
+        }, sizes=arrays, note="numpy float64 array"))
     return c
 
 

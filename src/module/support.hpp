@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "number_format.hpp"
 #include "powers.hpp"
 #include "trace_sink.hpp"
 
@@ -43,15 +44,16 @@ inline double squared_deviations(const std::vector<double>& v, double m) {
 }
 
 // Trace output. Everything goes into std::cout's buffer, which during a
-// printing call is the sink of trace_sink.hpp; numbers keep the stream's
-// default formatting.
+// printing call is the sink of trace_sink.hpp; numbers are written as the
+// stream's default formatting writes them (number_format.hpp).
 namespace out {
 inline void put(std::streambuf* sb, const char* s) { sb->sputn(s, static_cast<std::streamsize>(std::strlen(s))); }
 inline void put(std::streambuf* sb, const std::string& s) { sb->sputn(s.data(), static_cast<std::streamsize>(s.size())); }
 inline void put(std::streambuf* sb, char c) { sb->sputc(c); }
 template <typename Number>
-inline void put(std::streambuf*, const Number& v) {
-    std::cout << v;
+inline void put(std::streambuf* sb, const Number& v) {
+    char text[numfmt::kMax];
+    sb->sputn(text, numfmt::put(text, v) - text);
 }
 }  // namespace out
 

@@ -10,6 +10,11 @@ namespace tolvanex {
 using Numbers = std::vector<double>;
 using Words = std::vector<std::string>;
 
+// Python text in and out, read and built in place (module/text_caster.hpp).
+struct TextArg;
+struct TextResult;
+struct WordsResult;
+
 // Descriptive statistics
 double mean(const Numbers& values);
 int max(Numbers values);
@@ -76,8 +81,8 @@ double entropy(Numbers first, Numbers second);
 double gini(Numbers first, Numbers second);
 
 // Text processing
-std::string casefold(char* text);
-Words tokenize(std::string text);
+TextResult casefold(const TextArg& text);
+WordsResult tokenize(const TextArg& text);
 Words stopwords(std::string text);
 
 }  // namespace tolvanex

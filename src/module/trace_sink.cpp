@@ -140,14 +140,16 @@ private:
             std::fflush(stdout);
         }
         while (n > 0) {
+            // A signal that came while the last write was partly done (or
+            // between writes) is seen here, not after a write that may block
+            // for good on a pipe nobody reads.
+            if (PyErr_CheckSignals() != 0) return fail();
             const ssize_t w = ::write(1, p, n);
             if (w >= 0) {
                 p += w;
                 n -= static_cast<std::size_t>(w);
             } else if (errno != EINTR) {
                 PyErr_SetFromErrno(PyExc_OSError);
-                return fail();
-            } else if (PyErr_CheckSignals() != 0) {
                 return fail();
             }
         }

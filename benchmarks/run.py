@@ -151,13 +151,22 @@ class Destination:
 NUMBER = r"-?(?:inf|nan|\d+(?:\.\d+)?(?:e[+-]\d+)?)"
 
 
+def full_precision(value, token):
+    """A value with all 53 bits in use that prints as token. A program
+    formats the values it computed; the six-digit values read back from the
+    trace would take the float formatter's short path and make the peers
+    several times cheaper than such a program."""
+    full = value * (1.0 + 2.0**-40)
+    return full if "%g" % full == token else value
+
+
 def trace_lines(trace, labels):
     """The trace as (format, values) per line, the numbers as '%g' or '%d'
     slots wherever Python's formatting gives the same text; None when the
     lines do not reproduce the trace."""
     text = trace.decode("utf-8")
     label_part = "|".join(re.escape(label) for label in labels)
-    pattern = re.compile((f"({label_part})|" if label_part else "(?!)|")
+    pattern = re.compile((f"({label_part})|" if label_part else "((?!))|")
                          + rf"(?<![\w.])({NUMBER})(?![\w.])")
     lines = []
     for line in text.splitlines(keepends=True):
@@ -169,7 +178,7 @@ def trace_lines(trace, labels):
             if re.fullmatch(r"-?\d+", token) and "%d" % int(token) == token:
                 slot, value = "%d", int(token)
             elif "%g" % float(token) == token:
-                slot, value = "%g", float(token)
+                slot, value = "%g", full_precision(float(token), token)
             else:
                 continue
             pieces.append(line[at:m.start(2)].replace("%", "%%"))

@@ -1,11 +1,13 @@
-import glob
-import os
+import importlib.util
+import pathlib
 import shutil
 import subprocess
 import sys
 
 import pytest
 import tolvanex as tv
+
+TOOLS = pathlib.Path(__file__).parents[2] / "tools"
 
 L = "List[float]"
 W = "List[str]"
@@ -141,25 +143,14 @@ def test_callers_list_is_not_changed():
 
 
 def _other_interpreters():
-    """Installed CPython interpreters of another minor version than this one."""
-    found = {}
-    candidates = [shutil.which(f"python3.{m}") for m in range(6, 20)]
-    candidates += glob.glob(os.path.expanduser("~/.pyenv/versions/3.*/bin/python3"))
-    candidates += glob.glob("/root/.pyenv/versions/3.*/bin/python3")
-    for exe in filter(None, candidates):
-        try:
-            out = subprocess.run(
-                [exe, "-c", "import sys; print(sys.version_info[1]); print(sys.version)"],
-                capture_output=True, text=True, timeout=30,
-            )
-        except (OSError, subprocess.SubprocessError):
-            continue
-        if out.returncode != 0:
-            continue
-        minor, version = out.stdout.split("\n", 1)
-        if int(minor) != sys.version_info.minor and int(minor) >= 6:
-            found.setdefault(int(minor), (exe, version.strip()))
-    return sorted(found.values())
+    """Installed CPython interpreters of another minor version than this one,
+    found through pyenv and PATH as tools/test-other-interpreters finds them."""
+    spec = importlib.util.spec_from_file_location("interpreters", TOOLS / "interpreters.py")
+    if spec is None or not (TOOLS / "interpreters.py").exists():
+        pytest.skip("tools/interpreters.py is not in this tree")
+    interpreters = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(interpreters)
+    return [found for minor, found in interpreters.installed().items() if minor != sys.version_info.minor]
 
 
 def test_foreign_interpreter_is_refused(tmp_path):

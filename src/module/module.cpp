@@ -15,6 +15,8 @@
 
 namespace tv = tolvanex;
 
+static_assert(pybind11::detail::make_caster<tv::Numbers>::fast_number_list, "fast number lists");
+
 namespace {
 
 // A function that prints, run inside a trace call: same parameters and

@@ -13,6 +13,7 @@ import enum
 import fractions
 import math
 import re
+import struct
 import warnings
 
 import pytest
@@ -348,34 +349,202 @@ def test_generated_lists(items, container):
     agree(lambda log: (container(items),))
 
 
-# numpy, where installed ---------------------------------------------------
+# Buffers: numpy arrays, array.array, memoryview ------------------------------
+#
+# These are read through the buffer protocol when they are exactly one of those
+# types and hold a C-contiguous 1-D buffer of native numbers; the values must
+# be those of the element-by-element conversion to the bit (NaN payloads too).
 
 
-def numpy_cases(np):
+def bits(result):
+    if result[0] == "value":
+        return ("value", [struct.pack("<d", v) for v in result[1]])
+    return result
+
+
+def agree_bits(make):
+    fast, std = (outcome(m.echo, make()) for m in (probe.fast, probe.standard))
+    assert (bits(fast[0]), fast[1]) == (bits(std[0]), std[1])
+    return std[0]
+
+
+def numpy_values(np, dtype):
+    """Values that probe each kind's edges, as a 1-D array of that dtype."""
+    dtype = np.dtype(dtype)
+    if dtype.kind == "b":
+        return np.array([0, 1, 2, 255, 0], dtype=np.uint8).view(dtype)  # any non-zero byte is True
+    if dtype.kind in "iu":
+        info = np.iinfo(dtype)
+        values = [info.min, info.max, 0, 1, info.max // 3]
+        if dtype.itemsize == 8:
+            values += [2**53 + 1, 2**62 + 1, info.max - 1]
+        return np.array(values, dtype=dtype)
+    if dtype.kind == "f":
+        info = np.finfo(dtype)
+        values = np.array([0.0, -0.0, 1 / 3, 0.1, info.max, -info.max, info.tiny, info.smallest_subnormal,
+                           np.inf, -np.inf, np.nan], dtype=dtype)
+        if dtype.itemsize > 8:
+            return values
+        # NaNs with a sign, a payload, and the quiet bit clear (signalling).
+        size, fraction = 8 * dtype.itemsize, info.nmant
+        sign, quiet = 1 << (size - 1), 1 << (fraction - 1)
+        exponent = (sign - 1) ^ ((1 << fraction) - 1)
+        raw = [sign | exponent | quiet | 5, exponent | 1, sign | exponent | (quiet >> 1)]
+        nans = np.array(raw, dtype=f"u{dtype.itemsize}").view(dtype)
+        return np.concatenate([values, nans])
+    if dtype.kind == "c":
+        return np.array([1 + 1j, 2, -0.5j], dtype=dtype)
+    if dtype.kind in "mM":
+        return np.array([1, 2, 3], dtype=dtype.str if "[" in dtype.str else dtype.str + "[s]")
+    if dtype.kind == "O":
+        return np.array([1.0, 2, 2**1024], dtype=object)
+    if dtype.kind == "U":
+        return np.array(["1.5", "2", "x"])
+    if dtype.kind == "S":
+        return np.array([b"1", b"2", b"3"])
+    return np.zeros(3, dtype=dtype)  # void and any other kind
+
+
+def numpy_layouts(np, a):
+    """The same values in every arrangement an array can have."""
+    class Sub(np.ndarray):
+        pass
+
+    readonly = a.copy()
+    readonly.flags.writeable = False
+    layouts = {
+        "contiguous": lambda: a.copy(),
+        "empty": lambda: a[:0].copy(),
+        "one element": lambda: a[:1].copy(),
+        "strided": lambda: a.copy()[::2],
+        "reversed": lambda: a.copy()[::-1],
+        "0-d": lambda: a[:1].copy().reshape(()),
+        "2-d row": lambda: a.copy().reshape(1, -1),
+        "2-d column": lambda: a.copy().reshape(-1, 1),
+        "column of a 2-d array": lambda: np.stack([a, a], axis=1)[:, 0],
+        "read-only": lambda: readonly,
+        "subclass": lambda: a.copy().view(Sub),
+        "masked": lambda: np.ma.masked_array(a.copy(), mask=[i == 1 for i in range(len(a))]),
+        "list of its scalars": lambda: list(a),
+    }
+    if a.dtype.itemsize > 1 and a.dtype.kind not in "OV":
+        layouts["other byte order"] = lambda: a.astype(a.dtype.newbyteorder())
+        layouts["unaligned"] = lambda: np.frombuffer(b"\0" + a.tobytes(), dtype=a.dtype, offset=1)
+    if a.dtype.kind not in "OmM":
+        layouts["memoryview"] = lambda: memoryview(a.copy())
+        layouts["strided memoryview"] = lambda: memoryview(a.copy())[::2]
+    return layouts
+
+
+def every_numpy_dtype(np):
+    seen = {np.dtype(t) for t in set(np.sctypeDict.values())}
+    return sorted(seen, key=str)
+
+
+def test_numpy_arrays_of_every_dtype_in_every_layout():
+    np = pytest.importorskip("numpy")
+    accepted = set()
+    for dtype in every_numpy_dtype(np):
+        for layout, make in numpy_layouts(np, numpy_values(np, dtype)).items():
+            try:
+                with warnings.catch_warnings():
+                    warnings.simplefilter("ignore")  # masked and byte-swapped views warn on creation only
+                    make()
+                result = agree_bits(make)
+            except AssertionError as e:
+                raise AssertionError(f"{dtype} {layout}") from e
+            if result[0] == "value":
+                accepted.add(dtype.kind)
+    # Every kind of number is accepted, as it was element by element.
+    assert set("biuf") <= accepted
+
+
+def test_array_module_and_memoryview_buffers():
+    for code in array.typecodes:
+        if code in "uw":
+            values = "ab"
+        elif code in "fd":
+            values = [0.1, -0.0, math.inf, math.nan, 1e-40, 3.4e38]
+        else:
+            size = array.array(code).itemsize * 8
+            low = -(2 ** (size - 1)) if code.islower() else 0
+            high = 2 ** (size - 1) - 1 if code.islower() else 2**size - 1
+            values = [low, high, 0, 1]
+        for make in (lambda: array.array(code, values), lambda: memoryview(array.array(code, values)),
+                     lambda: memoryview(array.array(code, values))[::-1]):
+            try:
+                agree_bits(make)
+            except AssertionError as e:
+                raise AssertionError(code) from e
+    raw = bytes(range(256)) * 2
+    for make in (lambda: memoryview(raw), lambda: memoryview(raw).cast("d"), lambda: memoryview(raw).cast("c"),
+                 lambda: memoryview(raw).cast("B", shape=[16, 32]),
+                 lambda: memoryview(raw).cast("?"), lambda: memoryview(bytearray(raw)).cast("q"),
+                 lambda: bytearray(raw), lambda: memoryview(b""), lambda: bytes(raw)):
+        agree_bits(make)
+
+
+def test_large_arrays():
+    np = pytest.importorskip("numpy")
+    rng = np.random.default_rng(16)
+    for a in (rng.standard_normal(100_000),
+              rng.integers(-(2**63), 2**63 - 1, 100_000, dtype=np.int64, endpoint=True),
+              rng.integers(0, 2**64 - 1, 100_000, dtype=np.uint64, endpoint=True),
+              rng.integers(0, 2**16, 100_000, dtype=np.uint16).view(np.float16)):
+        agree_bits(a.copy)
+
+
+# pandas Series: read by position, as their values ------------------------------
+
+
+def series_cases(pd, np):
+    values = [3.5, -1.0, 2**53 + 1.0, 0.25, np.nan]
+    frame = pd.DataFrame({"sex": ["M", "F", "M", "F", "M"], "height": [1.8, 1.6, 1.9, 1.7, 1.75]})
     return {
-        "float64 array": lambda log: np.array([1.5, -0.0, np.nan]),
-        "int64 array": lambda log: np.array([2**62 + 1, -3], dtype=np.int64),
-        "float32 array": lambda log: np.array([0.1, 2.5], dtype=np.float32),
-        "bool array": lambda log: np.array([True, False]),
-        "uint64 array": lambda log: np.array([2**64 - 1], dtype=np.uint64),
-        "object array": lambda log: np.array([1.0, 2**1024, None], dtype=object),
-        "2-D array": lambda log: np.array([[1.0], [2.0]]),
-        "empty array": lambda log: np.array([]),
-        "0-D array": lambda log: np.array(1.0),
-        "complex array": lambda log: np.array([1 + 1j]),
-        "list of numpy scalars": lambda log: [np.float64(1.5), np.int64(3), np.float32(0.1), np.bool_(True)],
-        "tuple with a numpy int": lambda log: (1.0, np.int32(2)),
-        "list with a 1-element array": lambda log: [1.0, np.array([2.0])],
+        "shuffled integer index": (pd.Series(values, index=[3, 0, 4, 1, 2]), values),
+        "reversed range index": (pd.Series(values, index=[4, 3, 2, 1, 0]), values),
+        "string index": (pd.Series(values, index=list("abcde")), values),
+        "filtered frame": (frame[frame.sex == "M"].height, [1.8, 1.9, 1.75]),
+        "missing values": (pd.Series([1.0, None, 3.0]), [1.0, math.nan, 3.0]),
+        "ints with a missing value": (pd.Series([1, None, 2**53 + 1]), [1.0, math.nan, float(2**53)]),
+        "int64": (pd.Series([2**53 + 1, -3], index=[1, 0]), [float(2**53 + 1), -3.0]),
+        "bool": (pd.Series([True, False], index=[1, 0]), [1.0, 0.0]),
+        "float32": (pd.Series([0.1], dtype="float32"), [float(np.float32(0.1))]),
+        "empty": (pd.Series([], dtype=float), []),
+        "object numbers": (pd.Series([1, 2**1024 // 2**1000, 0.5], dtype=object, index=[2, 1, 0]),
+                           [1.0, float(2**24), 0.5]),
     }
 
 
-def test_numpy_inputs():
+def test_pandas_series_by_position():
+    pd = pytest.importorskip("pandas")
     np = pytest.importorskip("numpy")
-    for kind, make in numpy_cases(np).items():
-        try:
-            agree(lambda log: (make(log),))
-        except AssertionError as e:
-            raise AssertionError(kind) from e
+    for kind, (series, expected) in series_cases(pd, np).items():
+        got = probe.fast.echo(series)
+        assert same(got, expected), kind
+        # The oracle: the standard conversion of the values in position order.
+        assert same(got, probe.standard.echo(series.to_numpy())), kind
+        assert same(tv.mean(series), tv.mean(expected)), kind
+
+
+def test_pandas_values_that_cannot_convert_are_refused():
+    pd = pytest.importorskip("pandas")
+    for series in (pd.Series(["1.5", "2"]), pd.Series([1.0, "x"], dtype=object), pd.Series([1.0, None], dtype=object)):
+        with pytest.raises(TypeError, match=r"^echo\(\): incompatible function arguments"):
+            probe.fast.echo(series)
+    # A DataFrame is no number list; it is left to the standard conversion.
+    frame = pd.DataFrame({"a": [1.0, 2.0]})
+    agree(lambda log: (frame,))
+
+
+def test_module_functions_take_arrays_and_series(traced):
+    np = pytest.importorskip("numpy")
+    pd = pytest.importorskip("pandas")
+    values = [1.5, 2.0, 8.25, -3.0]
+    reference = traced(tv.stdev, values)
+    assert traced(tv.stdev, np.array(values)) == reference
+    assert traced(tv.stdev, pd.Series(values, index=[3, 1, 0, 2])) == reference
+    assert traced(tv.euclidean, np.array(values), pd.Series(values[::-1])) == traced(tv.euclidean, values, values[::-1])
 
 
 # The module itself ----------------------------------------------------------

@@ -3,9 +3,15 @@
 Most functions write a trace of their intermediate values to the process's
 standard output (file descriptor 1) through C++, not through sys.stdout.
 """
-from typing import Sequence
+from typing import Any, Protocol, Sequence
 
-_Numbers = Sequence[float]
+class _Array(Protocol):
+    """A numpy array or a pandas Series (anything numpy can view as an array);
+    named by shape, so that numpy stays optional."""
+    def __len__(self) -> int: ...
+    def __array__(self) -> Any: ...
+
+_Numbers = Sequence[float] | _Array
 _Text = str | bytes | bytearray
 
 def mean(values: _Numbers, /) -> float:

@@ -1,17 +1,35 @@
 """Build an sdist, build a wheel from it alone, install that into a fresh
 virtual environment and run the tour there."""
+import importlib.metadata
 import pathlib
 import shutil
 import subprocess
 import sys
+import sysconfig
 import tarfile
 import venv
+import zipfile
 
 import pytest
 
 pytestmark = pytest.mark.slow  # builds an sdist and a wheel: minutes
 
 ROOT = pathlib.Path(__file__).parents[2]
+
+
+def payload(names, ext_suffix):
+    """What a wheel or an installation holds besides its metadata; it must be
+    the module and its stubs, and no test module."""
+    assert set(names) - {n for n in names if ".dist-info/" in n} == {
+        f"tolvanex{ext_suffix}", "tolvanex.pyi", "tolvanex-stubs/__init__.pyi"}
+
+
+def test_installed_package_holds_the_module_and_its_stubs_only():
+    try:
+        files = importlib.metadata.files("tolvanex")
+    except importlib.metadata.PackageNotFoundError:
+        pytest.skip("tolvanex is not installed as a package here")
+    payload([f.as_posix() for f in files], sysconfig.get_config_var("EXT_SUFFIX"))
 
 
 def run(cmd, **kwargs):
@@ -52,6 +70,8 @@ def test_wheel_from_sdist_installs_and_runs_the_tour(sdist, tmp_path):
     wheels = tmp_path / "wheels"
     run([sys.executable, "-m", "pip", "wheel", "--no-deps", "-w", str(wheels), str(sdist)])
     (wheel,) = wheels.glob("tolvanex-*.whl")
+    with zipfile.ZipFile(wheel) as archive:
+        payload(archive.namelist(), sysconfig.get_config_var("EXT_SUFFIX"))
     env_dir = tmp_path / "env"
     venv.create(env_dir, with_pip=True)
     python = env_dir / "bin" / "python"

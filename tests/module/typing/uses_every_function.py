@@ -1,4 +1,6 @@
 # Type-checked with mypy by the test suite; never run.
+import numpy as np
+import pandas as pd
 import tolvanex as tv
 
 xs: list[float] = [1.0, 2.0, 3.0]
@@ -60,3 +62,11 @@ fl = tv.pca(xs, ys, 0, 0)
 wl = tv.stopwords("the cat")
 wl = tv.tokenize("the cat")
 fl = tv.naivebayes([], xs, ys, ["a", "b"], 1)
+
+# numpy arrays and pandas Series where a number list is expected.
+column = pd.DataFrame({"h": [1.5, 1.7]})["h"]
+f = tv.mean(np.array(xs, dtype=np.float64))
+f = tv.mean(np.arange(3.0))
+f = tv.stdev(column)
+f = tv.euclidean(np.array(xs), pd.Series(ys))
+fl = tv.sigmoid(column[column > 1.6])

@@ -460,7 +460,8 @@ def test_numpy_arrays_of_every_dtype_in_every_layout():
 
 
 def test_array_module_and_memoryview_buffers():
-    for code in array.typecodes:
+    # 'u' is deprecated where 'w' replaces it.
+    for code in array.typecodes.replace("u", "") if "w" in array.typecodes else array.typecodes:
         if code in "uw":
             values = "ab"
         elif code in "fd":

@@ -1,8 +1,8 @@
 """The CPython interpreters installed on this machine, and which of them the
 project supports.
 
-Found through `pyenv root` (every version it holds), when pyenv is installed,
-and through PATH (python3 and python3.N in every folder of it). The supported
+Found through `pyenv root` (every version it holds), when pyenv is installed
+or PYENV_ROOT is set, and through PATH (python3 and python3.N in every folder of it). The supported
 minor versions are read from requires-python in pyproject.toml, so supporting
 the next interpreter is a change of that one line.
 """
@@ -21,14 +21,15 @@ _PROBE = "import sys; print(sys.implementation.name, sys.version_info[1], sys.ve
 def candidates():
     """Paths of executables that may be Python 3 interpreters, in search order."""
     found = []
+    roots = [os.environ.get("PYENV_ROOT", "")]
     pyenv = shutil.which("pyenv")
     if pyenv:
         try:
-            root = subprocess.run([pyenv, "root"], capture_output=True, text=True, timeout=30).stdout.strip()
+            roots.insert(0, subprocess.run([pyenv, "root"], capture_output=True, text=True, timeout=30).stdout.strip())
         except (OSError, subprocess.SubprocessError):
-            root = ""
-        if root:
-            found += sorted(glob.glob(os.path.join(root, "versions", "*", "bin", "python3")))
+            pass
+    for root in filter(None, roots):
+        found += sorted(glob.glob(os.path.join(root, "versions", "*", "bin", "python3")))
     for folder in os.environ.get("PATH", "").split(os.pathsep):
         if folder:
             found += sorted(glob.glob(os.path.join(folder, "python3.[0-9]*")))

@@ -55,10 +55,10 @@ struct type_caster<std::vector<std::string>>
     : named_list_caster<std::vector<std::string>, std::string> {};
 
 // Storage for converted number lists, handed from one call to the next on the
-// same thread. A fresh block of megabytes costs the kernel a page fault and a
-// cleared page for every 4 KiB written into it, as much as reading the list
-// itself; a block written before costs neither. At most one block of at most
-// 16 MiB is kept per thread.
+// same thread. A fresh block of megabytes is handed out by the kernel page by
+// page, each page faulted in and cleared when first written (about a hundred
+// faults for 8 MB here); a block written before costs neither. At most one
+// block of at most 16 MiB is kept per thread.
 struct number_list_storage {
     static constexpr std::size_t most = std::size_t{1} << 21;  // doubles
 
@@ -163,22 +163,22 @@ private:
     }
 
     // A new reference to series.to_numpy() when obj is a pandas Series,
-    // nullptr (and no error set) otherwise or when that call fails.
+    // nullptr otherwise. An exception from to_numpy() reaches the caller.
     static PyObject* series_values(PyObject* obj) {
         PyObject* pandas = PyImport_GetModule(str("pandas").ptr());
         if (pandas == nullptr) {
             PyErr_Clear();
             return nullptr;
         }
-        PyObject* series = PyObject_GetAttrString(pandas, "Series");
+        const object series = reinterpret_steal<object>(PyObject_GetAttrString(pandas, "Series"));
         Py_DECREF(pandas);
-        PyObject* values = nullptr;
-        if (series != nullptr && PyType_Check(series) &&
-            PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(series))) {
-            values = PyObject_CallMethod(obj, "to_numpy", nullptr);
+        if (!series || !PyType_Check(series.ptr()) ||
+            !PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(series.ptr()))) {
+            PyErr_Clear();
+            return nullptr;
         }
-        Py_XDECREF(series);
-        if (values == nullptr) PyErr_Clear();
+        PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
+        if (values == nullptr) throw error_already_set();
         return values;
     }
 

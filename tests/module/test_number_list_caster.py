@@ -533,6 +533,13 @@ def test_pandas_values_that_cannot_convert_are_refused():
     for series in (pd.Series(["1.5", "2"]), pd.Series([1.0, "x"], dtype=object), pd.Series([1.0, None], dtype=object)):
         with pytest.raises(TypeError, match=r"^echo\(\): incompatible function arguments"):
             probe.fast.echo(series)
+    # An error from the Series itself reaches the caller unchanged.
+    class NoValues(pd.Series):
+        def to_numpy(self, *args, **kwargs):
+            raise RuntimeError("no values here")
+
+    with pytest.raises(RuntimeError, match="^no values here$"):
+        probe.fast.echo(NoValues([1.0]))
     # A DataFrame is no number list; it is left to the standard conversion.
     frame = pd.DataFrame({"a": [1.0, 2.0]})
     agree(lambda log: (frame,))

@@ -33,8 +33,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -264,22 +264,70 @@ private:
         Widen w = nullptr;
         Py_ssize_t size = 0;
         switch (format[0]) {
-            case 'd': w = widen<double>; size = sizeof(double); break;
-            case 'f': w = widen<float>; size = sizeof(float); break;
-            case 'e': w = widen<std::uint16_t, half>; size = 2; break;
-            case '?': w = widen<unsigned char, bool_byte>; size = 1; break;
-            case 'b': w = widen<signed char>; size = sizeof(signed char); break;
-            case 'B': w = widen<unsigned char>; size = sizeof(unsigned char); break;
-            case 'h': w = widen<short>; size = sizeof(short); break;
-            case 'H': w = widen<unsigned short>; size = sizeof(unsigned short); break;
-            case 'i': w = widen<int>; size = sizeof(int); break;
-            case 'I': w = widen<unsigned int>; size = sizeof(unsigned int); break;
-            case 'l': w = widen<long>; size = sizeof(long); break;
-            case 'L': w = widen<unsigned long>; size = sizeof(unsigned long); break;
-            case 'q': w = widen<long long>; size = sizeof(long long); break;
-            case 'Q': w = widen<unsigned long long>; size = sizeof(unsigned long long); break;
-            case 'n': w = widen<Py_ssize_t>; size = sizeof(Py_ssize_t); break;
-            case 'N': w = widen<std::size_t>; size = sizeof(std::size_t); break;
+            case 'd':
+                w = widen<double>;
+                size = sizeof(double);
+                break;
+            case 'f':
+                w = widen<float>;
+                size = sizeof(float);
+                break;
+            case 'e':
+                w = widen<std::uint16_t, half>;
+                size = 2;
+                break;
+            case '?':
+                w = widen<unsigned char, bool_byte>;
+                size = 1;
+                break;
+            case 'b':
+                w = widen<signed char>;
+                size = sizeof(signed char);
+                break;
+            case 'B':
+                w = widen<unsigned char>;
+                size = sizeof(unsigned char);
+                break;
+            case 'h':
+                w = widen<short>;
+                size = sizeof(short);
+                break;
+            case 'H':
+                w = widen<unsigned short>;
+                size = sizeof(unsigned short);
+                break;
+            case 'i':
+                w = widen<int>;
+                size = sizeof(int);
+                break;
+            case 'I':
+                w = widen<unsigned int>;
+                size = sizeof(unsigned int);
+                break;
+            case 'l':
+                w = widen<long>;
+                size = sizeof(long);
+                break;
+            case 'L':
+                w = widen<unsigned long>;
+                size = sizeof(unsigned long);
+                break;
+            case 'q':
+                w = widen<long long>;
+                size = sizeof(long long);
+                break;
+            case 'Q':
+                w = widen<unsigned long long>;
+                size = sizeof(unsigned long long);
+                break;
+            case 'n':
+                w = widen<Py_ssize_t>;
+                size = sizeof(Py_ssize_t);
+                break;
+            case 'N':
+                w = widen<std::size_t>;
+                size = sizeof(std::size_t);
+                break;
             default: return nullptr;
         }
         return itemsize == size ? w : nullptr;
@@ -293,8 +341,8 @@ private:
     // conversion. Asking those exact types for a buffer runs no Python code.
     bool read_buffer(PyObject* obj) {
         const bool memoryview = Py_IS_TYPE(obj, &PyMemoryView_Type);
-        if (!(memoryview || PyByteArray_CheckExact(obj) ||
-              exact_type(obj, "numpy", "ndarray") || exact_type(obj, "array", "array"))) {
+        if (!(memoryview || PyByteArray_CheckExact(obj) || exact_type(obj, "numpy", "ndarray") ||
+              exact_type(obj, "array", "array"))) {
             return false;
         }
         // The view is released however this ends, a failed allocation too.
@@ -306,12 +354,14 @@ private:
             PyErr_Clear();
             return false;
         }
-        const bool plain = view.ndim == 1 && view.strides[0] == view.itemsize && view.itemsize > 0 &&
+        const bool plain = view.ndim == 1 && view.strides[0] == view.itemsize &&
+                           view.itemsize > 0 &&
                            reinterpret_cast<std::uintptr_t>(view.buf) % view.itemsize == 0;
         Widen w = plain ? widening(view.format, view.itemsize) : nullptr;
         // Some interpreters' memoryview cannot read its half-precision items
         // one by one (NotImplementedError); the standard conversion says so.
-        if (memoryview && view.format != nullptr && std::strchr(view.format, 'e') != nullptr) w = nullptr;
+        if (memoryview && view.format != nullptr && std::strchr(view.format, 'e') != nullptr)
+            w = nullptr;
         if (w != nullptr) {
             std::vector<double> out = storage::take();
             w(view.buf, view.shape[0], out);

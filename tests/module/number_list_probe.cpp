@@ -45,13 +45,12 @@ namespace {
 
 namespace pd = pybind11::detail;
 static_assert(pd::make_caster<FastNumbers>::fast_number_list, "fast caster not selected");
-static_assert(std::is_same<pd::make_caster<StandardNumbers>,
-                           pd::type_caster<StandardNumbers>>::value &&
-                  !std::is_base_of<pd::type_caster<FastNumbers>,
-                                   pd::make_caster<StandardNumbers>>::value &&
-                  std::is_base_of<pd::list_caster<StandardNumbers, double>,
-                                  pd::make_caster<StandardNumbers>>::value,
-              "standard list conversion not selected");
+static_assert(
+    std::is_same<pd::make_caster<StandardNumbers>, pd::type_caster<StandardNumbers>>::value &&
+        !std::is_base_of<pd::type_caster<FastNumbers>, pd::make_caster<StandardNumbers>>::value &&
+        std::is_base_of<pd::list_caster<StandardNumbers, double>,
+                        pd::make_caster<StandardNumbers>>::value,
+    "standard list conversion not selected");
 
 }  // namespace
 
@@ -64,15 +63,21 @@ PYBIND11_MODULE(_tolvanex_probe, m) {
     auto standard = m.def_submodule("standard");
     fast.def("echo", [](FastNumbers v) { return v; }, "echo");
     standard.def("echo", [](StandardNumbers v) { return v; }, "echo");
-    fast.def("pair", [](const FastNumbers& a, FastNumbers& b) {
-        FastNumbers r(a);
-        r.insert(r.end(), b.begin(), b.end());
-        return r;
-    }, "pair");
-    standard.def("pair", [](const StandardNumbers& a, StandardNumbers& b) {
-        StandardNumbers r(a);
-        r.insert(r.end(), b.begin(), b.end());
-        return r;
-    }, "pair");
+    fast.def(
+        "pair",
+        [](const FastNumbers& a, FastNumbers& b) {
+            FastNumbers r(a);
+            r.insert(r.end(), b.begin(), b.end());
+            return r;
+        },
+        "pair");
+    standard.def(
+        "pair",
+        [](const StandardNumbers& a, StandardNumbers& b) {
+            StandardNumbers r(a);
+            r.insert(r.end(), b.begin(), b.end());
+            return r;
+        },
+        "pair");
     bind_powers(m);
 }

@@ -104,7 +104,11 @@ def read_until(fd, pattern, timeout=30.0):
 def test_interactive_prompt_completes_the_label_with_the_echo():
     pid, fd = pty.fork()
     if pid == 0:  # the child: an interactive interpreter on the terminal
-        os.execve(sys.executable, [sys.executable, "-q", "-i"], child_env())
+        env = child_env()
+        # From 3.13 the default prompt redraws the line at every key typed;
+        # the classic one, which this exchange is written for, echoes lines.
+        env["PYTHON_BASIC_REPL"] = "1"
+        os.execve(sys.executable, [sys.executable, "-q", "-i"], env)
     try:
         read_until(fd, b">>> ")
         os.write(fd, b"import tolvanex\n")

@@ -55,12 +55,13 @@ struct type_caster<std::vector<std::string>>
     : named_list_caster<std::vector<std::string>, std::string> {};
 
 // Storage for converted number lists, handed from one call to the next on the
-// same thread. A fresh block of megabytes is handed out by the kernel page by
-// page, each page faulted in and cleared when first written (about a hundred
-// faults for 8 MB here); a block written before costs neither. At most one
-// block of at most 16 MiB is kept per thread.
+// same thread: a short list then costs no allocation at all. Large blocks are
+// not kept. A fresh one comes from the kernel cleared and still in cache (a
+// hundred page faults for 8 MB), while a kept one has gone cold by the next
+// call when other work runs in between; measured side by side, keeping it
+// made mean of a million floats slower, not faster.
 struct number_list_storage {
-    static constexpr std::size_t most = std::size_t{1} << 21;  // doubles
+    static constexpr std::size_t most = std::size_t{1} << 13;  // doubles: 64 KiB
 
     static std::vector<double>& spare() {
         thread_local std::vector<double> kept;

@@ -31,13 +31,15 @@ def test_python_peers_format_every_number_they_write():
     run = load_harness()
     trace = b"Mean: 2.5\nCentroid 1 values: 3\nX1: 1e+06 and -0.25\n100% of -nan inf\nThe value is: "
     lines = run.trace_lines(trace, ["Centroid 1 values: "])
-    assert lines == [
-        ("Mean: %g\n", (2.5,)),
-        ("Centroid 1 values: %d\n", (3,)),
-        ("X1: %g and %g\n", (1e6, -0.25)),
-        ("%d%% of -nan %g\n", (100, float("inf"))),
-        ("The value is: ", ()),
-    ]
+    assert [f for f, _ in lines] == [
+        "Mean: %g\n", "Centroid 1 values: %d\n", "X1: %g and %g\n", "%d%% of -nan %g\n", "The value is: "]
+    assert "".join(f % v for f, v in lines) == trace.decode()
+    # Whole numbers as they are; the others with every bit in use, as a
+    # program formats what it computed.
+    assert lines[1][1] == (3,) and lines[3][1][0] == 100
+    assert lines[0][1][0] != 2.5 and "%g" % lines[0][1] == "2.5"
+    # With no labels at all, every number is still a slot.
+    assert [f for f, _ in run.trace_lines(b"4\n30.201\n", [])] == ["%d\n", "%g\n"]
     assert run.trace_lines(b"x 1.50\n", []) == [("x 1.50\n", ())]
 
 

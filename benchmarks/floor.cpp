@@ -117,7 +117,8 @@ struct Label {
 };
 
 // The length of the rest of a label whose digit is at position i, or 0.
-std::size_t label_at(const char* s, std::size_t i, std::size_t n, const std::vector<Label>& labels) {
+std::size_t label_at(const char* s, std::size_t i, std::size_t n,
+                     const std::vector<Label>& labels) {
     for (const Label& label : labels)
         for (std::size_t k : label.digits)
             if (label.text[k] == s[i] && k <= i && i - k + label.text.size() <= n &&

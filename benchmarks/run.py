@@ -51,8 +51,9 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
 sys.path.insert(0, str(HERE))
 
-import cases  # noqa: E402  (after the environment is settled)
 import tolvanex  # noqa: E402
+
+import cases  # noqa: E402  (after the environment is settled)
 
 _libc = ctypes.CDLL(None)
 

@@ -42,8 +42,8 @@ int chebyshev(Numbers a, Numbers b) {
     for (double v : d) {
         if (v > static_cast<double>(m)) {
             if (!fits_int(v))
-                fail_overflow("chebyshev", "difference " + std::to_string(v) +
-                                               " does not fit a 32-bit int");
+                fail_overflow("chebyshev",
+                              "difference " + std::to_string(v) + " does not fit a 32-bit int");
             m = static_cast<int>(v);
         }
     }

@@ -32,13 +32,11 @@ Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int
                                      std::to_string(y.size()) + " elements)");
 
     const double xsum = sum_in_order(x);
-    for (double e : x)
-        line("The probability of each Index in X: ", e, " / ", xsum);
+    for (double e : x) line("The probability of each Index in X: ", e, " / ", xsum);
     trace("The total sum of X classifier: ", xsum);
 
     const double ysum = sum_in_order(y);
-    for (double e : y)
-        line("The Probability of each Index in Y: ", e, " / ", ysum);
+    for (double e : y) line("The Probability of each Index in Y: ", e, " / ", ysum);
     trace("The total sum of Y classifier: ", ysum);
 
     line(kRule);

@@ -41,7 +41,8 @@ Numbers pca(Numbers xs, Numbers ys, int /*unused1*/, int /*unused2*/) {
 
     Numbers scores;
     scores.reserve(nx);
-    for (std::size_t i = 0; i < nx; ++i) scores.push_back((xs[i] - mx) * u[0] + (ys[i] - my) * u[1]);
+    for (std::size_t i = 0; i < nx; ++i)
+        scores.push_back((xs[i] - mx) * u[0] + (ys[i] - my) * u[1]);
     return scores;
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "number_list_caster.hpp"
-#include "text_caster.hpp"
 #include "refusals.hpp"
+#include "text_caster.hpp"
 #include "tolvanex.hpp"
 #include "trace_sink.hpp"
 

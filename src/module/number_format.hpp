@@ -54,7 +54,8 @@ char* checked(char* begin, char* end, T v) {
     const std::string expected = stream.str();
     const std::size_t got = static_cast<std::size_t>(end - begin);
     if (got > kMax || expected.size() != got || std::memcmp(expected.data(), begin, got) != 0) {
-        std::fprintf(stderr, "tolvanex: number format mismatch: stream wrote \"%s\", put wrote \"%.*s\"\n",
+        std::fprintf(stderr,
+                     "tolvanex: number format mismatch: stream wrote \"%s\", put wrote \"%.*s\"\n",
                      expected.c_str(), static_cast<int>(got), begin);
         std::abort();
     }
@@ -134,9 +135,9 @@ inline char* usual(char* out, double v) {
     // Decimal exponent of |v| in [2^(52-s), 2^(53-s)): this estimate or one
     // more (log10(2) ~ 78913 / 2^18); a wrong one gives d outside [10^5, 10^6).
     int e = ((52 - s) * 78913) >> 18;
-    static constexpr std::uint64_t pow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
-                                              1000000ull, 10000000ull, 100000000ull,
-                                              1000000000ull, 10000000000ull, 100000000000ull};
+    static constexpr std::uint64_t pow10[] = {
+        1ull,       10ull,       100ull,       1000ull,       10000ull,       100000ull,
+        1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull};
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = e - 5;  // d = round(|v| / 10^k)
         if (k < -11 || k > 11) return nullptr;
@@ -199,7 +200,9 @@ inline char* put(char* out, long v) { TOLVANEX_NUMFMT_RETURN(out, detail::intege
 inline char* put(char* out, unsigned long v) {
     TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
 }
-inline char* put(char* out, long long v) { TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v); }
+inline char* put(char* out, long long v) {
+    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
+}
 inline char* put(char* out, unsigned long long v) {
     TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
 }

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstring>
 #include <iostream>
-#include <streambuf>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -47,8 +47,12 @@ inline double squared_deviations(const std::vector<double>& v, double m) {
 // printing call is the sink of trace_sink.hpp; numbers are written as the
 // stream's default formatting writes them (number_format.hpp).
 namespace out {
-inline void put(std::streambuf* sb, const char* s) { sb->sputn(s, static_cast<std::streamsize>(std::strlen(s))); }
-inline void put(std::streambuf* sb, const std::string& s) { sb->sputn(s.data(), static_cast<std::streamsize>(s.size())); }
+inline void put(std::streambuf* sb, const char* s) {
+    sb->sputn(s, static_cast<std::streamsize>(std::strlen(s)));
+}
+inline void put(std::streambuf* sb, const std::string& s) {
+    sb->sputn(s.data(), static_cast<std::streamsize>(s.size()));
+}
 inline void put(std::streambuf* sb, char c) { sb->sputc(c); }
 template <typename Number>
 inline void put(std::streambuf* sb, const Number& v) {
@@ -105,8 +109,8 @@ template <typename A, typename B>
 inline void require_second_covers_first(const A& first, const B& second, const char* fn) {
     if (second.size() < first.size())
         fail_value(fn, "the second argument (" + std::to_string(second.size()) +
-                           " elements) is shorter than the first (" +
-                           std::to_string(first.size()) + " elements)");
+                           " elements) is shorter than the first (" + std::to_string(first.size()) +
+                           " elements)");
 }
 
 // Whether truncation toward zero gives an int (false for NaN and infinities).

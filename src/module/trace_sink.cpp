@@ -36,8 +36,9 @@ const Names& names() {
         PyObject* sys = PyImport_AddModule("sys");  // borrowed; always loaded
         PyObject* dict = PyModule_GetDict(sys);
         Py_INCREF(dict);
-        made = new Names{dict, PyUnicode_InternFromString("stdout"), PyUnicode_InternFromString("flush"),
-                         PyUnicode_InternFromString("write"), PyUnicode_InternFromString("fileno")};
+        made = new Names{dict, PyUnicode_InternFromString("stdout"),
+                         PyUnicode_InternFromString("flush"), PyUnicode_InternFromString("write"),
+                         PyUnicode_InternFromString("fileno")};
     }
     return *made;
 }
@@ -195,7 +196,7 @@ namespace {
 // (a sys.stdout.write that calls tolvanex again).
 std::recursive_mutex trace_lock;
 int depth = 0;
-std::thread::id owner;     // the thread inside printing calls
+std::thread::id owner;  // the thread inside printing calls
 Sink* current = nullptr;
 Sink* outermost = nullptr;  // reused by every outermost call
 
@@ -253,8 +254,7 @@ void poll_slow() {
 Call::Call() {
     const Names& n = names();
     if (!trace_lock.try_lock()) {
-        Py_BEGIN_ALLOW_THREADS
-        trace_lock.lock();
+        Py_BEGIN_ALLOW_THREADS trace_lock.lock();
         Py_END_ALLOW_THREADS
     }
     Sink* sink = outermost;

@@ -34,7 +34,9 @@ inline void poll(int steps = 1) {
 // The same for a loop that does not step element by element: about one step
 // per few hundred elements of work.
 inline void poll_elements(std::size_t elements) {
-    poll(static_cast<int>(elements < (std::size_t{1} << 20) ? elements : std::size_t{1} << 20) / 256 + 1);
+    poll(static_cast<int>(elements < (std::size_t{1} << 20) ? elements : std::size_t{1} << 20) /
+             256 +
+         1);
 }
 
 class Sink;
@@ -54,8 +56,8 @@ public:
 
 private:
     Sink* sink_;
-    Sink* outer_;      // the sink of the call this one runs inside, if any
-    _object* out_;     // sys.stdout, held for the length of the call
+    Sink* outer_;   // the sink of the call this one runs inside, if any
+    _object* out_;  // sys.stdout, held for the length of the call
     std::streambuf* previous_;
     bool finished_ = false;
 };

@@ -38,7 +38,8 @@ int range(Numbers values) {
     for (std::size_t i = 1; i < values.size(); ++i)
         if (values[i] > mx) mx = checked_trunc(values[i], "range");
     const std::int64_t span = static_cast<std::int64_t>(mx) - mn;
-    if (span > 2147483647) fail_overflow("range", "the difference of the extremes does not fit a 32-bit int");
+    if (span > 2147483647)
+        fail_overflow("range", "the difference of the extremes does not fit a 32-bit int");
     trace("The max value is: ", mx);
     trace("The min value is: ", mn);
     return static_cast<int>(span);

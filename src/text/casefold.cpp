@@ -34,8 +34,9 @@ void lower_ascii(const char* in, char* out, std::size_t n) {
 TextResult casefold(const TextArg& text) {
     // The text ends at its first NUL, as a C string does.
     const void* nul = std::memchr(text.data, '\0', text.size);
-    const std::size_t n =
-        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data) : text.size;
+    const std::size_t n = nul != nullptr
+                              ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data)
+                              : text.size;
     const auto length = static_cast<Py_ssize_t>(n);
 
     // Only 'A'..'Z' change, whatever the locale, so UTF-8 stays valid UTF-8 and

@@ -32,7 +32,8 @@ std::uint64_t space_mask(const char* text) {
     const std::uint64_t blank = x ^ (kOnes * ' ');
     const std::uint64_t is_blank = ~(((blank & kLow) + kLow) | blank) & kHigh;
     const std::uint64_t u = x & kLow;  // no carry between bytes below
-    const std::uint64_t is_control = ((u + kOnes * (0x80 - 9)) ^ (u + kOnes * (0x80 - 14))) & ~x & kHigh;
+    const std::uint64_t is_control =
+        ((u + kOnes * (0x80 - 9)) ^ (u + kOnes * (0x80 - 14))) & ~x & kHigh;
     return is_blank | is_control;
 }
 #endif
@@ -101,7 +102,8 @@ WordsResult tokenize(const TextArg& text) {
     const char* data = text.data;
     // Counted first, so the list is allocated once at its final size.
     const std::size_t count = count_words(data, text.size);
-    auto list = pybind11::reinterpret_steal<pybind11::object>(PyList_New(static_cast<Py_ssize_t>(count)));
+    auto list =
+        pybind11::reinterpret_steal<pybind11::object>(PyList_New(static_cast<Py_ssize_t>(count)));
     if (!list) throw pybind11::error_already_set();
     // Items not yet set are NULL, which the list's deallocation skips.
     Py_ssize_t i = 0;
@@ -125,7 +127,8 @@ WordsResult tokenize(const TextArg& text) {
         // Each word decoded on its own: bytes that are not UTF-8 fail on the
         // first such word, with that word's bytes in the error, as they always have.
         for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
-            PyObject* word = PyUnicode_DecodeUTF8(data + start, static_cast<Py_ssize_t>(length), nullptr);
+            PyObject* word =
+                PyUnicode_DecodeUTF8(data + start, static_cast<Py_ssize_t>(length), nullptr);
             if (word == nullptr) throw pybind11::error_already_set();
             PyList_SET_ITEM(list.ptr(), i++, word);
         });
@@ -134,10 +137,10 @@ WordsResult tokenize(const TextArg& text) {
 }
 
 Words stopwords(std::string text) {
-    const Words stop{"a",    "an",   "and",  "are",   "as",   "at",    "be",    "but",  "by",
-                     "for",  "if",   "in",   "into",  "is",   "it",    "no",    "not",  "of",
-                     "on",   "or",   "such", "that",  "the",  "their", "then",  "there",
-                     "these", "they", "this", "to",   "was",  "will",  "with"};
+    const Words stop{"a",    "an",   "and",  "are",  "as",   "at",    "be",   "but",   "by",
+                     "for",  "if",   "in",   "into", "is",   "it",    "no",   "not",   "of",
+                     "on",   "or",   "such", "that", "the",  "their", "then", "there", "these",
+                     "they", "this", "to",   "was",  "will", "with"};
     Words kept;
     for_each_word(text.data(), text.size(), [&](std::size_t start, std::size_t length) {
         const std::string word(text, start, length);

@@ -117,11 +117,13 @@ void run(std::uint64_t count, std::uint64_t seed) {
     for (int e : {-17, -16, -15, 48, 49, 50}) neighbours(std::ldexp(1.0, e), 64);
     for (int e = -17; e <= 50; ++e)
         for (std::uint64_t i = 0; i < part / 256; ++i)
-            check_double_and_negation(std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, e));
+            check_double_and_negation(
+                std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, e));
 
     // Powers of ten and their neighbours.
     for (int e = -325; e <= 309; ++e) neighbours(std::pow(10.0, e), 32);
-    for (int e = -325; e <= 309; ++e) neighbours(std::strtod(("1e" + std::to_string(e)).c_str(), nullptr), 4);
+    for (int e = -325; e <= 309; ++e)
+        neighbours(std::strtod(("1e" + std::to_string(e)).c_str(), nullptr), 4);
 
     // Exact ties at the sixth digit: k / 2^j whose decimal digits are exactly
     // seven, the last a 5 (k odd, k * 5^j in [10^6, 10^7)); and seven-digit

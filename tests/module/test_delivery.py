@@ -22,10 +22,8 @@ import threading
 import time
 
 import pytest
-from hypothesis import HealthCheck, given, settings
-from hypothesis import strategies as st
-
 import tolvanex as tv
+from hypothesis import HealthCheck, given, settings
 
 from support import stdout_on_fd1
 

@@ -10,7 +10,6 @@ import threading
 import time
 
 import pytest
-
 import tolvanex as tv
 
 nbformat = pytest.importorskip("nbformat")

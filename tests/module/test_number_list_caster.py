@@ -17,11 +17,11 @@ import struct
 import warnings
 
 import pytest
-from hypothesis import given, settings, strategies as st
+import tolvanex as tv
+from hypothesis import given, settings
+from hypothesis import strategies as st
 
 import _tolvanex_probe as probe
-import tolvanex as tv
-
 from support import same
 
 

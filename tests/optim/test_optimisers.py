@@ -3,7 +3,7 @@ import math
 import pytest
 import tolvanex as tv
 
-from support import c_pow, lines, same, quotient_mean
+from support import c_pow, lines, quotient_mean, same
 
 GD = [tv.gradientdescentslope, tv.gradientdescentinter]
 RMS = [tv.rmspropslope, tv.rmspropinter]

@@ -13,8 +13,9 @@ import sys
 import tempfile
 
 from hypothesis import assume
-from support import stdout_on_fd1
 from hypothesis import strategies as st
+
+from support import stdout_on_fd1
 
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 NAN, INF = float("nan"), float("inf")

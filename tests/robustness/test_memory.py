@@ -14,8 +14,8 @@ import pytest
 import tolvanex as tv
 
 import catalog as cat
-from support import stdout_on_fd1
 from catalog import FUNCTIONS, INT_MAX, INT_MIN
+from support import stdout_on_fd1
 
 CALLS = int(os.environ.get("TOLVANEX_GROWTH_CALLS", "20000"))
 LARGE = int(os.environ.get("TOLVANEX_LARGE_SIZE", "1000000"))

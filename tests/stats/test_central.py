@@ -1,7 +1,7 @@
 import pytest
 import tolvanex as tv
 
-from support import INF, NAN, same, lines
+from support import INF, NAN, lines, same
 
 
 @pytest.mark.parametrize(

@@ -3,7 +3,7 @@ import math
 import pytest
 import tolvanex as tv
 
-from support import quotient_mean, sum_mean, NAN, c_pow, same
+from support import NAN, c_pow, quotient_mean, same, sum_mean
 
 LABEL = "The variance is: "
 

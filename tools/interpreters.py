@@ -57,7 +57,7 @@ def installed():
 def supported_minors(pyproject=ROOT / "pyproject.toml"):
     """(lowest, first unsupported) Python 3 minor versions from requires-python."""
     text = pathlib.Path(pyproject).read_text()
-    spec = re.search(r'^requires-python\s*=\s*"([^"]*)"', text, re.M).group(1)
-    low = int(re.search(r">=\s*3\.(\d+)", spec).group(1))
-    high = re.search(r"<\s*3\.(\d+)", spec)
-    return low, int(high.group(1)) if high else 1000, spec
+    wanted = re.search(r'^requires-python\s*=\s*"([^"]*)"', text, re.M).group(1)
+    low = int(re.search(r">=\s*3\.(\d+)", wanted).group(1))
+    high = re.search(r"<\s*3\.(\d+)", wanted)
+    return low, int(high.group(1)) if high else 1000, wanted

@@ -20,9 +20,9 @@ HARNESS = pathlib.Path(__file__).resolve().parents[2] / "benchmarks" / "run.py"
 
 
 def load_harness():
-    spec = importlib.util.spec_from_file_location("bench_run", HARNESS)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("bench_run", HARNESS)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -42,8 +42,11 @@ def build(tmp_path_factory):
 
 
 def run(program, *args, timeout=600):
+    # A plain build: no sanitizer runtime preloaded into it (under tools/sanitize
+    # it would take the deliberate abort below for a finding).
+    env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
     return subprocess.run([str(program), *map(str, args)], capture_output=True, text=True,
-                          timeout=timeout)
+                          timeout=timeout, env=env)
 
 
 def test_every_kind_of_value_formats_as_the_stream_does(build):

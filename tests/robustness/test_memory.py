@@ -104,10 +104,9 @@ def test_many_calls_keep_resident_memory_flat(fn):
 LEAK_CHECK = textwrap.dedent(
     """
     import ctypes, json, sys
-    sys.path.insert(0, {here!r})
+    sys.path[:0] = [{here!r}, {tests!r}]
     import tolvanex as tv
     import catalog as cat
-from support import stdout_on_fd1
     from test_memory import REFUSED, churn, wrong_type_args, Silenced
     lsan = ctypes.CDLL(None).__lsan_do_recoverable_leak_check
     # Anything unreachable before the module's first call is not the module's.
@@ -134,7 +133,7 @@ def test_no_leak_under_leak_sanitizer():
     env["PYTHONMALLOC"] = "malloc"
     calls = max(200, CALLS // 100)
     proc = subprocess.run(
-        [sys.executable, "-c", LEAK_CHECK.format(here=HERE, calls=calls)],
+        [sys.executable, "-c", LEAK_CHECK.format(here=HERE, tests=os.path.dirname(HERE), calls=calls)],
         env=env, capture_output=True, text=True, timeout=1800,
     )
     assert proc.returncode == 0, proc.stderr[-5000:]

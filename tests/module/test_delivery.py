@@ -408,34 +408,28 @@ def strace_writes(code, stdout, tmp_path, **kwargs):
     return [line for line in log.read_text().splitlines() if re.search(r"write\(1,", line)]
 
 
+def drained_writes(code, reader, writer, tmp_path):
+    """strace_writes with the other end of the output read until it closes."""
+    drain = threading.Thread(target=drain_until_closed, args=(reader,))
+    drain.start()
+    try:
+        return strace_writes(code, writer, tmp_path)
+    finally:
+        os.close(writer)
+        drain.join()
+        os.close(reader)
+
+
 @pytest.mark.slow
 @pytest.mark.skipif(shutil.which("strace") is None, reason="strace is not installed")
 def test_one_write_per_block_into_a_pipe_and_per_line_at_a_terminal(tmp_path):
     n = 1_000_000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
-    r, w = os.pipe()
-    drain = threading.Thread(target=drain_until_closed, args=(r,))
-    drain.start()
-    try:
-        writes = strace_writes(code, w, tmp_path)
-    finally:
-        os.close(w)
-        drain.join()
-        os.close(r)
-    assert len(writes) <= 2 * n // (64 * 1024) + 2
+    assert len(drained_writes(code, *os.pipe(), tmp_path)) <= 2 * n // (64 * 1024) + 2
 
     lines = 1000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"
-    main, other = pty.openpty()
-    drain = threading.Thread(target=drain_until_closed, args=(main,))
-    drain.start()
-    try:
-        writes = strace_writes(code, other, tmp_path)
-    finally:
-        os.close(other)
-        drain.join()
-        os.close(main)
-    assert len(writes) == lines
+    assert len(drained_writes(code, *pty.openpty(), tmp_path)) == lines
 
 
 def drain_until_closed(fd):

@@ -1,9 +1,12 @@
-"""Every lesson runs in a real Jupyter kernel, shows each trace in the cell that made
-it, draws its pictures, and renders to a page that headless Chromium can show."""
+"""Every lesson and its solutions run in a real Jupyter kernel, show each trace in the
+cell that made it, draw their pictures, and render to pages that headless Chromium
+can show."""
 import ast
 import html
+import json
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -16,9 +19,13 @@ pytestmark = pytest.mark.slow
 
 ROOT = Path(__file__).resolve().parents[2]
 LESSONS = ROOT / "lessons"
-NOTEBOOKS = sorted(LESSONS.glob("*.ipynb"))
-IDS = [p.stem for p in NOTEBOOKS]
-SECONDS_PER_LESSON = 30
+NOTEBOOKS = sorted(LESSONS.glob("*.ipynb")) + sorted((LESSONS / "solutions").glob("*.ipynb"))
+PATHS = {p.stem: p for p in NOTEBOOKS}
+IDS = list(PATHS)
+# CPU seconds to start a kernel, run one notebook and render its page, whatever
+# the machine's load (about 5 s each when measured; the wall-clock limit of the
+# render below only catches a hang).
+CPU_SECONDS_PER_NOTEBOOK = 20
 
 # The functions that print nothing; every other module function writes a trace.
 SILENT = {
@@ -48,16 +55,19 @@ def rendered(tmp_path_factory):
 
     def render(name):
         if name not in results:
-            path = LESSONS / f"{name}.ipynb"
-            start = time.monotonic()
+            path = PATHS[name]
+            start, before = time.monotonic(), resource.getrusage(resource.RUSAGE_CHILDREN)
             run = subprocess.run(
                 [sys.executable, str(ROOT / "tools" / "render-lessons"), str(path),
                  "--out", str(out), "--executed", str(out / "executed")],
                 capture_output=True, text=True, timeout=300,
             )
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
             results[name] = {
                 "run": run,
                 "seconds": time.monotonic() - start,
+                # The kernel is reaped by the renderer, so its time counts here too.
+                "cpu": (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime),
                 "page": out / f"{name}.html",
                 "executed": out / "executed" / path.name,
             }
@@ -95,15 +105,19 @@ def test_runs_without_error_in_time(rendered, name):
     assert all(cell.execution_count is not None for cell in code_cells(nb))
     errors = [o for cell in code_cells(nb) for o in cell.outputs if o.output_type == "error"]
     assert not errors
-    seconds = rendered(name)["seconds"]
-    assert seconds < SECONDS_PER_LESSON, f"{name} took {seconds:.1f} s to run and render"
+    render = rendered(name)
+    print(f"{name}: {render['cpu']:.1f} s CPU, {render['seconds']:.1f} s wall")
+    assert render["cpu"] < CPU_SECONDS_PER_NOTEBOOK, (
+        f"{name} took {render['cpu']:.1f} s CPU ({render['seconds']:.1f} s wall) to run and render")
+    assert "without encryption" not in render["run"].stderr, render["run"].stderr
 
 
 @pytest.mark.parametrize("name", IDS)
 def test_every_plotting_cell_draws(rendered, name):
     nb = executed(rendered, name)
     plotting = [cell for cell in code_cells(nb) if "plt.show()" in cell.source]
-    assert plotting, f"{name} draws nothing"
+    if PATHS[name].parent == LESSONS:
+        assert plotting, f"{name} draws nothing"
     for cell in plotting:
         images = [o for o in cell.outputs
                   if o.output_type == "display_data" and "image/png" in o.get("data", {})]
@@ -113,15 +127,15 @@ def test_every_plotting_cell_draws(rendered, name):
 MARK = "\x1e{}\x1e"
 
 
-def script_output(nb):
-    """Run the lesson's code as a plain script writing to a pipe; return each cell's stdout."""
+def script_output(nb, folder):
+    """Run the notebook's code as a plain script writing to a pipe; return each cell's stdout."""
     cells = code_cells(nb)
     script = "\n".join(
         f"print({MARK.format(i)!r}, end='')\n{cell.source}" for i, cell in enumerate(cells)
     )
     env = dict(os.environ, MPLBACKEND="Agg")
     env.pop("PYTHONUNBUFFERED", None)
-    run = subprocess.run([sys.executable, "-c", script], cwd=LESSONS, env=env,
+    run = subprocess.run([sys.executable, "-c", script], cwd=folder, env=env,
                          capture_output=True, timeout=120)
     assert run.returncode == 0, run.stderr.decode(errors="replace")[-3000:]
     pieces = re.split("\x1e(\\d+)\x1e", run.stdout.decode())
@@ -132,7 +146,7 @@ def script_output(nb):
 @pytest.mark.parametrize("name", IDS)
 def test_trace_shows_in_its_own_cell(rendered, name):
     nb = executed(rendered, name)
-    expected = script_output(nb)
+    expected = script_output(nb, PATHS[name].parent)
     traced = 0
     for i, cell in enumerate(code_cells(nb)):
         shown = stdout_text(cell)
@@ -170,6 +184,36 @@ def test_page_shows_title_and_pictures(rendered, name, tmp_path):
     assert re.search(r"<title>(.*?)</title>", dom).group(1) == html.escape(title, quote=False)
     assert f">{html.escape(title, quote=False)}<" in dom  # the heading, not only the tab
     drawn = sum("image/png" in o.get("data", {}) for cell in code_cells(nb) for o in cell.outputs)
-    assert len(re.findall(r'<img[^>]+src="data:image/png;base64,', dom)) == drawn >= 1
+    assert len(re.findall(r'<img[^>]+src="data:image/png;base64,', dom)) == drawn
+    assert drawn >= 1 or PATHS[name].parent != LESSONS
     # Self-contained: nothing is fetched from elsewhere.
     assert not re.findall(r'<(?:script|link|img)[^>]+(?:src|href)="(?:https?:)?//', dom)
+
+
+# Run in the page: how every output block lays out its text.
+LAYOUT_PROBE = """<script>
+window.addEventListener("load", () => {
+  const report = [...document.querySelectorAll(".jp-OutputArea-output pre")].map(pre => {
+    const style = getComputedStyle(pre);
+    return [style.whiteSpace, style.overflowX, pre.scrollWidth > pre.clientWidth].join(" ");
+  });
+  const out = document.createElement("div");
+  out.id = "layout-probe";
+  out.textContent = JSON.stringify(report);
+  document.body.appendChild(out);
+});
+</script>"""
+
+
+@pytest.mark.parametrize("name", ["05-time-series-and-text"])
+def test_long_output_lines_scroll_rather_than_wrap(rendered, name, tmp_path):
+    browser = chromium()
+    executed(rendered, name)
+    page = tmp_path / "probed.html"
+    page.write_text(rendered(name)["page"].read_text(encoding="utf-8").replace(
+        "</body>", LAYOUT_PROBE + "</body>"), encoding="utf-8")
+    dom = browse(browser, page, tmp_path, "--window-size=700,1000", "--dump-dom").stdout
+    report = json.loads(html.unescape(re.search(r'<div id="layout-probe">(.*?)</div>', dom).group(1)))
+    assert report and all(r.startswith("pre auto ") for r in report), report
+    # The 20 rounded averages make a line wider than the page: it scrolls.
+    assert any(r.endswith(" true") for r in report), report

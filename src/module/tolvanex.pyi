@@ -1,9 +1,10 @@
 """Statistics and elementary machine learning for teaching, with a printed trace.
 
-Most functions write a trace of their intermediate values to the process's
-standard output (file descriptor 1) through C++, not through sys.stdout.
+Most functions write a trace of their intermediate values wherever Python's
+print writes: through sys.stdout, so that a notebook cell, an IDE console and
+contextlib.redirect_stdout show or capture it like printed text.
 """
-from typing import Any, Protocol, Sequence
+from typing import Any, Protocol, Sequence, SupportsIndex
 
 class _Array(Protocol):
     """A numpy array or a pandas Series (anything numpy can view as an array);
@@ -13,6 +14,8 @@ class _Array(Protocol):
 
 _Numbers = Sequence[float] | _Array
 _Text = str | bytes | bytearray
+# An int parameter takes anything with __index__: _Int, bool, numpy integer scalars.
+_Int = SupportsIndex
 
 def mean(values: _Numbers, /) -> float:
     """Arithmetic mean; writes nothing."""
@@ -33,10 +36,10 @@ def gini(first: _Numbers, second: _Numbers, /) -> float:
 def hamming(s: _Text, t: _Text, /) -> int:
     """Twice the number of differing bytes; prints every matched and differing pair."""
 def kmeans(
-    xs: _Numbers, ys: _Numbers, x1: float, y1: float, x2: float, y2: float, iterations: int, /
+    xs: _Numbers, ys: _Numbers, x1: float, y1: float, x2: float, y2: float, iterations: _Int, /
 ) -> None:
     """Two-cluster k-means in the plane; the whole result is the printed trace."""
-def lineareg(x: _Numbers, y: _Numbers, v: int, /) -> float:
+def lineareg(x: _Numbers, y: _Numbers, v: _Int, /) -> float:
     """Least-squares line evaluated at v; prints a result label."""
 def logtransform(values: _Numbers, /) -> list[float]:
     """Natural logarithm of every element; writes nothing."""
@@ -50,7 +53,7 @@ def median(values: _Numbers, /) -> float:
     """Middle value of the sorted list; prints the sorted values and a result label."""
 def min(values: _Numbers, /) -> float:
     """Smallest element truncated toward zero, as a float; prints a result label."""
-def minkowski(a: _Numbers, b: _Numbers, p: int, /) -> float:
+def minkowski(a: _Numbers, b: _Numbers, p: _Int, /) -> float:
     """Minkowski distance of order p; prints 1/p, each term and the sum."""
 def minmax(values: _Numbers, /) -> list[float]:
     """Rescaling onto 0..1; writes nothing."""
@@ -86,33 +89,33 @@ def sigmoid(values: _Numbers, /) -> list[float]:
     """Logistic function of every element; writes nothing."""
 def tanh(values: _Numbers, /) -> list[float]:
     """Hyperbolic tangent of every element, through exp; writes nothing."""
-def vrange(start: int, stop: int, step: int, /) -> list[float]:
+def vrange(start: _Int, stop: _Int, step: _Int, /) -> list[float]:
     """Arithmetic sequence below stop, at most stop - start elements; writes nothing."""
 def anova(x: _Numbers, y: _Numbers, /) -> float:
     """F statistic of a one-way analysis of variance of two groups; prints every step."""
 def gradientdescentslope(
-    x: _Numbers, y: _Numbers, xnew: float, learnrate: float, iterations: int, /
+    x: _Numbers, y: _Numbers, xnew: float, learnrate: float, iterations: _Int, /
 ) -> list[float]:
     """Gradient-descent step of the slope, once per iteration; prints every iteration."""
 def gradientdescentinter(
-    x: _Numbers, y: _Numbers, xnew: float, learnrate: float, iterations: int, /
+    x: _Numbers, y: _Numbers, xnew: float, learnrate: float, iterations: _Int, /
 ) -> list[float]:
     """Gradient-descent step of the intercept, once per iteration; prints every iteration."""
 def rmspropslope(
     x: _Numbers, y: _Numbers, xnew: float, learnrate: float, decay: float,
-    prevavg: float, epsilon: float, iterations: int, /,
+    prevavg: float, epsilon: float, iterations: _Int, /,
 ) -> list[float]:
     """RMSProp step of the slope, once per iteration; prints every iteration."""
 def rmspropinter(
     x: _Numbers, y: _Numbers, xnew: float, learnrate: float, decay: float,
-    prevavg: float, epsilon: float, iterations: int, /,
+    prevavg: float, epsilon: float, iterations: _Int, /,
 ) -> list[float]:
     """RMSProp step of the intercept, once per iteration; prints every iteration."""
 def softplus(values: _Numbers, /) -> list[float]:
     """log(exp(v) + 1) of every element; writes nothing."""
-def maxpool1D(values: _Numbers, unused: int, stride: int, rule: _Text, /) -> list[float]:
+def maxpool1D(values: _Numbers, unused: _Int, stride: _Int, rule: _Text, /) -> list[float]:
     """Elements selected by position under the rule "accept" or "equal"; writes nothing."""
-def movingavg(x: _Numbers, w: int, /) -> list[float]:
+def movingavg(x: _Numbers, w: _Int, /) -> list[float]:
     """Trailing moving average over a window of w; prints every step."""
 def exposmooth(x: _Numbers, alpha: float, /) -> list[float]:
     """Simple exponential smoothing; prints both terms of every step."""
@@ -122,13 +125,13 @@ def seasondecomp(x: _Numbers, /) -> list[float]:
     """Level, season and residual of the series; prints all of them, returns the series shifted by its mean."""
 def casefold(text: _Text, /) -> str:
     """The text with the ASCII capitals lowered, up to the first NUL; writes nothing."""
-def pca(xs: _Numbers, ys: _Numbers, unused1: int, unused2: int, /) -> list[float]:
+def pca(xs: _Numbers, ys: _Numbers, unused1: _Int, unused2: _Int, /) -> list[float]:
     """Scores on the principal component of two variables; writes nothing."""
 def stopwords(text: _Text, /) -> list[str]:
     """The words that are not English stop words; prints each one kept."""
 def tokenize(text: _Text, /) -> list[str]:
     """The whitespace-separated words of the text; writes nothing."""
 def naivebayes(
-    list1: _Numbers, x: _Numbers, y: _Numbers, words: Sequence[_Text], index: int, /
+    list1: _Numbers, x: _Numbers, y: _Numbers, words: Sequence[_Text], index: _Int, /
 ) -> list[float]:
     """Normalised probabilities of classes A and B for one event; prints every step."""

@@ -23,6 +23,7 @@ STUB_TO_SIGNATURE = {
     "str": "str",
     "float": "float",
     "int": "int",
+    "_Int": "int",
     "None": "None",
 }
 

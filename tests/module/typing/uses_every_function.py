@@ -70,3 +70,13 @@ f = tv.mean(np.arange(3.0))
 f = tv.stdev(column)
 f = tv.euclidean(np.array(xs), pd.Series(ys))
 fl = tv.sigmoid(column[column > 1.6])
+
+# numpy integer scalars where an int is expected, as the module takes them.
+count = np.int64(3)
+fl = tv.vrange(np.int32(0), np.int64(10), count)
+f = tv.lineareg(xs, ys, np.int64(4))
+fl = tv.maxpool1D(xs, np.int8(0), np.int64(2), "equal")
+fl = tv.movingavg(np.arange(5.0), np.arange(5)[2])
+fl = tv.vrange(True, 3, 1)
+# A DataFrame column as numpy sees it (pandas-stubs types .values more widely).
+f = tv.stdev(column.to_numpy())

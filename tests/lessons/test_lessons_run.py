@@ -23,7 +23,7 @@ NOTEBOOKS = sorted(LESSONS.glob("*.ipynb")) + sorted((LESSONS / "solutions").glo
 PATHS = {p.stem: p for p in NOTEBOOKS}
 IDS = list(PATHS)
 # CPU seconds to start a kernel, run one notebook and render its page, whatever
-# the machine's load (about 5 s each when measured; the wall-clock limit of the
+# the machine's load (5 to 8 s each when measured; the wall-clock limit of the
 # render below only catches a hang).
 CPU_SECONDS_PER_NOTEBOOK = 20
 

@@ -96,6 +96,12 @@ void for_each_word(const char* text, std::size_t n, F&& word) {
     if (in_word) word(start, n - start);
 }
 
+bool is_ascii(const char* text, std::size_t n) {
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < n; ++i) any |= static_cast<unsigned char>(text[i]);
+    return any < 0x80;
+}
+
 }  // namespace
 
 WordsResult tokenize(const TextArg& text) {
@@ -107,32 +113,24 @@ WordsResult tokenize(const TextArg& text) {
     if (!list) throw pybind11::error_already_set();
     // Items not yet set are NULL, which the list's deallocation skips.
     Py_ssize_t i = 0;
-    if (text.ascii_str) {
-        for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
-            PyObject* word;
-            if (length == text.size && PyUnicode_CheckExact(text.object)) {
-                // The whole text is one word: the str itself, as str.split gives.
-                word = text.object;
-                Py_INCREF(word);
-            } else if (length == 1) {
-                word = PyUnicode_FromStringAndSize(data + start, 1);  // the interpreter's own
-            } else {
-                word = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
-                if (word != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(word), data + start, length);
-            }
-            if (word == nullptr) throw pybind11::error_already_set();
-            PyList_SET_ITEM(list.ptr(), i++, word);
-        });
-    } else {
-        // Each word decoded on its own: bytes that are not UTF-8 fail on the
-        // first such word, with that word's bytes in the error, as they always have.
-        for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
-            PyObject* word =
-                PyUnicode_DecodeUTF8(data + start, static_cast<Py_ssize_t>(length), nullptr);
-            if (word == nullptr) throw pybind11::error_already_set();
-            PyList_SET_ITEM(list.ptr(), i++, word);
-        });
-    }
+    for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
+        PyObject* word;
+        if (length == text.size && text.ascii_str && PyUnicode_CheckExact(text.object)) {
+            // The whole text is one word: the str itself, as str.split gives.
+            word = text.object;
+            Py_INCREF(word);
+        } else if (length > 1 && (text.ascii_str || is_ascii(data + start, length))) {
+            word = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
+            if (word != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(word), data + start, length);
+        } else {
+            // One character (the interpreter's own), or a word decoded on its
+            // own: bytes that are not UTF-8 fail on the first such word, with
+            // that word's bytes in the error, as they always have.
+            word = PyUnicode_DecodeUTF8(data + start, static_cast<Py_ssize_t>(length), nullptr);
+        }
+        if (word == nullptr) throw pybind11::error_already_set();
+        PyList_SET_ITEM(list.ptr(), i++, word);
+    });
     return {std::move(list)};
 }
 

@@ -5,7 +5,7 @@ import pytest
 from support import flush_c_stdio, stdout_on_fd1
 
 # ---- Slow tests: the marker `slow` (registered in pyproject.toml) and the
-# option --run-slow. The everyday run stays well under a minute and a half;
+# option --run-slow. The everyday run costs under a minute of CPU time;
 # the long runs (wheel from sdist, million-element inputs, exhausted memory,
 # the full property runs, the benchmark harness) run only when asked for, as
 # .ci/run does.

@@ -2,12 +2,25 @@
 import contextlib
 import ctypes
 import math
+import os
 import sys
 
 _libc = ctypes.CDLL(None)
 _libm = ctypes.CDLL("libm.so.6")
 _libm.pow.restype = ctypes.c_double
 _libm.pow.argtypes = [ctypes.c_double, ctypes.c_double]
+
+# Generated calls per function and property test in the full run; the
+# everyday run sets TOLVANEX_FUZZ_EXAMPLES lower (tests/conftest.py).
+FULL_FUZZ_EXAMPLES = 150
+
+
+def fuzz_examples(full_run):
+    """The examples of a property test that makes full_run of them in the full
+    run, scaled by TOLVANEX_FUZZ_EXAMPLES as every property test is."""
+    examples = int(os.environ.get("TOLVANEX_FUZZ_EXAMPLES", str(FULL_FUZZ_EXAMPLES)))
+    return max(1, full_run * examples // FULL_FUZZ_EXAMPLES)
+
 
 NAN = float("nan")
 INF = float("inf")

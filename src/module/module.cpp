@@ -1,6 +1,8 @@
 // Entry point and registration table. The order of the rows is the order in
-// which the functions become module attributes; keep it. Functions that
-// print are registered through printing<>, which delivers their trace.
+// which the functions become module attributes; keep it. Every function is
+// registered through def<> (refusals.hpp), which keeps the messages of its
+// refused calls short; those that print through printing<>, which delivers
+// their trace.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -46,58 +48,56 @@ constexpr auto printing = &Printing<F>::call;
 }  // namespace
 
 PYBIND11_MODULE(tolvanex, m) {
-    m.def("mean", &tv::mean, "Mean of a list of numbers");
-    m.def("euclidean", printing<&tv::euclidean>, "Euclidean Distance");
-    m.def("chebyshev", printing<&tv::chebyshev>, "Chebyshev Distance");
-    m.def("correlation", printing<&tv::correlation>, "correlation");
-    m.def("cosimilarity", printing<&tv::cosimilarity>, "cosimilarity");
-    m.def("covariance", printing<&tv::covariance>, "covariance");
-    m.def("entropy", &tv::entropy, "entropy");
-    m.def("gini", &tv::gini, "gini");
-    m.def("hamming", printing<&tv::hamming>, "hamming");
-    m.def("kmeans", printing<&tv::kmeans>, "kmeans");
-    m.def("lineareg", printing<&tv::lineareg>, "lineareg");
-    m.def("logtransform", &tv::logtransform, "logtransform");
-    m.def("mae", printing<&tv::mae>, "mae");
-    m.def("manhattan", printing<&tv::manhattan>, "manhattan");
-    m.def("max", printing<&tv::max>, "max");
-    m.def("median", printing<&tv::median>, "median");
-    m.def("min", printing<&tv::min>, "min");
-    m.def("minkowski", printing<&tv::minkowski>, "minkowski");
-    m.def("minmax", &tv::minmax, "minmax");
-    m.def("mode", printing<&tv::mode>, "mode");
-    m.def("mse", printing<&tv::mse>, "mse");
-    m.def("range", printing<&tv::range>, "range");
-    m.def("rmse", printing<&tv::rmse>, "rmse");
-    m.def("rsquare", printing<&tv::rsquare>, "rsquare");
-    m.def("samplecovar", printing<&tv::samplecovar>, "samplecovar");
-    m.def("samplevar", printing<&tv::samplevar>, "samplevar");
-    m.def("softmax", &tv::softmax, "softmax");
-    m.def("stdev", &tv::stdev, "stdev");
-    m.def("variance", printing<&tv::variance>, "variance");
-    m.def("zscore", printing<&tv::zscore>, "zscore");
-    m.def("kurtosis", &tv::kurtosis, "Kurtosis");
-    m.def("mape", printing<&tv::mape>, "MAPE");
-    m.def("rmsle", printing<&tv::rmsle>, "RMSLE");
-    m.def("sigmoid", &tv::sigmoid, "Sigmoid");
-    m.def("tanh", &tv::tanh, "TanH");
-    m.def("vrange", &tv::vrange, "VRange");
-    m.def("anova", printing<&tv::anova>, "anova");
-    m.def("gradientdescentslope", printing<&tv::gradientdescentslope>, "gradientdescentslope");
-    m.def("gradientdescentinter", printing<&tv::gradientdescentinter>, "gradientdescentinter");
-    m.def("rmspropslope", printing<&tv::rmspropslope>, "rmspropslope");
-    m.def("rmspropinter", printing<&tv::rmspropinter>, "rmspropinter");
-    m.def("softplus", &tv::softplus, "softplus");
-    m.def("maxpool1D", &tv::maxpool1D, "maxpool1D");
-    m.def("movingavg", printing<&tv::movingavg>, "movingavg");
-    m.def("exposmooth", printing<&tv::exposmooth>, "exposmooth");
-    m.def("autoregressive", &tv::autoregressive, "autoregressive");
-    m.def("seasondecomp", printing<&tv::seasondecomp>, "seasondecomp");
-    m.def("casefold", &tv::casefold, "casefold");
-    m.def("pca", &tv::pca, "pca");
-    m.def("stopwords", printing<&tv::stopwords>, "stopwords");
-    m.def("tokenize", &tv::tokenize, "tokenize");
-    m.def("naivebayes", printing<&tv::naivebayes>, "naivebayes");
-
-    tv::shorten_refusals(m);
+    tv::def<&tv::mean>(m, "mean", "Mean of a list of numbers");
+    tv::def<printing<&tv::euclidean>>(m, "euclidean", "Euclidean Distance");
+    tv::def<printing<&tv::chebyshev>>(m, "chebyshev", "Chebyshev Distance");
+    tv::def<printing<&tv::correlation>>(m, "correlation", "correlation");
+    tv::def<printing<&tv::cosimilarity>>(m, "cosimilarity", "cosimilarity");
+    tv::def<printing<&tv::covariance>>(m, "covariance", "covariance");
+    tv::def<&tv::entropy>(m, "entropy", "entropy");
+    tv::def<&tv::gini>(m, "gini", "gini");
+    tv::def<printing<&tv::hamming>>(m, "hamming", "hamming");
+    tv::def<printing<&tv::kmeans>>(m, "kmeans", "kmeans");
+    tv::def<printing<&tv::lineareg>>(m, "lineareg", "lineareg");
+    tv::def<&tv::logtransform>(m, "logtransform", "logtransform");
+    tv::def<printing<&tv::mae>>(m, "mae", "mae");
+    tv::def<printing<&tv::manhattan>>(m, "manhattan", "manhattan");
+    tv::def<printing<&tv::max>>(m, "max", "max");
+    tv::def<printing<&tv::median>>(m, "median", "median");
+    tv::def<printing<&tv::min>>(m, "min", "min");
+    tv::def<printing<&tv::minkowski>>(m, "minkowski", "minkowski");
+    tv::def<&tv::minmax>(m, "minmax", "minmax");
+    tv::def<printing<&tv::mode>>(m, "mode", "mode");
+    tv::def<printing<&tv::mse>>(m, "mse", "mse");
+    tv::def<printing<&tv::range>>(m, "range", "range");
+    tv::def<printing<&tv::rmse>>(m, "rmse", "rmse");
+    tv::def<printing<&tv::rsquare>>(m, "rsquare", "rsquare");
+    tv::def<printing<&tv::samplecovar>>(m, "samplecovar", "samplecovar");
+    tv::def<printing<&tv::samplevar>>(m, "samplevar", "samplevar");
+    tv::def<&tv::softmax>(m, "softmax", "softmax");
+    tv::def<&tv::stdev>(m, "stdev", "stdev");
+    tv::def<printing<&tv::variance>>(m, "variance", "variance");
+    tv::def<printing<&tv::zscore>>(m, "zscore", "zscore");
+    tv::def<&tv::kurtosis>(m, "kurtosis", "Kurtosis");
+    tv::def<printing<&tv::mape>>(m, "mape", "MAPE");
+    tv::def<printing<&tv::rmsle>>(m, "rmsle", "RMSLE");
+    tv::def<&tv::sigmoid>(m, "sigmoid", "Sigmoid");
+    tv::def<&tv::tanh>(m, "tanh", "TanH");
+    tv::def<&tv::vrange>(m, "vrange", "VRange");
+    tv::def<printing<&tv::anova>>(m, "anova", "anova");
+    tv::def<printing<&tv::gradientdescentslope>>(m, "gradientdescentslope", "gradientdescentslope");
+    tv::def<printing<&tv::gradientdescentinter>>(m, "gradientdescentinter", "gradientdescentinter");
+    tv::def<printing<&tv::rmspropslope>>(m, "rmspropslope", "rmspropslope");
+    tv::def<printing<&tv::rmspropinter>>(m, "rmspropinter", "rmspropinter");
+    tv::def<&tv::softplus>(m, "softplus", "softplus");
+    tv::def<&tv::maxpool1D>(m, "maxpool1D", "maxpool1D");
+    tv::def<printing<&tv::movingavg>>(m, "movingavg", "movingavg");
+    tv::def<printing<&tv::exposmooth>>(m, "exposmooth", "exposmooth");
+    tv::def<&tv::autoregressive>(m, "autoregressive", "autoregressive");
+    tv::def<printing<&tv::seasondecomp>>(m, "seasondecomp", "seasondecomp");
+    tv::def<&tv::casefold>(m, "casefold", "casefold");
+    tv::def<&tv::pca>(m, "pca", "pca");
+    tv::def<printing<&tv::stopwords>>(m, "stopwords", "stopwords");
+    tv::def<&tv::tokenize>(m, "tokenize", "tokenize");
+    tv::def<printing<&tv::naivebayes>>(m, "naivebayes", "naivebayes");
 }

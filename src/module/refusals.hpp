@@ -1,19 +1,100 @@
-// Refused calls: argument conversions that refuse rather than guess, and the
-// refusal's TypeError kept short whatever the arguments' size.
+// Registration of a function whose refused calls raise a TypeError of bounded
+// size.
+//
+// The binding layer's own refusal shows the repr() of every argument: for a
+// list of 10^7 floats that is seconds of work and a message of a hundred
+// megabytes. So each function takes its arguments as they come (Arg<T>,
+// documented as T) and converts them itself, with the same casters and in
+// the same order as the binding layer; a second overload takes every call
+// with a wrong number of arguments or with keywords. Both refuse with the
+// binding layer's message, each argument shown within a share of a 2 KB
+// budget (refusals.cpp). The __doc__ is the one the binding layer writes for
+// the function itself.
 #pragma once
 
 #include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "int_caster.hpp"
 
 namespace tolvanex {
 
-// Call once at the end of the module body, after every function is bound.
-// From then on a refused call of any of the module's functions raises the
-// binding layer's TypeError in its usual form, but with each argument shown
-// by a representation of bounded length: the whole message stays under 2 KB
-// and takes time independent of the arguments' length. Arguments whose
-// representation is short show exactly as before.
-void shorten_refusals(pybind11::module_& m);
+// Raises "name(): incompatible function arguments. ..." for a refused call,
+// chained to any error a conversion left set.
+[[noreturn]] void refuse(const std::string& name, const std::string& signature,
+                         PyObject* const* args, std::size_t nargs, PyObject* kwargs);
+
+// An argument not yet converted.
+template <typename T>
+struct Arg {
+    PyObject* object;
+};
+
+template <auto F>
+struct Checked;
+
+template <typename R, typename... A, R (*F)(A...)>
+struct Checked<F> {
+    static inline std::string name, signature;
+
+    static R call(Arg<A>... args) {
+        return convert_and_call(std::index_sequence_for<A...>{}, args...);
+    }
+
+    template <std::size_t... I>
+    static R convert_and_call(std::index_sequence<I...>, Arg<A>... args) {
+        namespace detail = pybind11::detail;
+        std::tuple<detail::make_caster<A>...> casters;
+        // Every argument is converted, in order, before a refusal, as the
+        // binding layer does.
+        bool converted = true;
+        ((converted &= std::get<I>(casters).load(args.object, true)), ...);
+        if (!converted) {
+            PyObject* const objects[] = {args.object...};
+            refuse(name, signature, objects, sizeof...(A), nullptr);
+        }
+        return F(detail::cast_op<A>(std::move(std::get<I>(casters)))...);
+    }
+
+    // A wrong number of arguments, or keywords.
+    static void refuse_any(const pybind11::args& args, const pybind11::kwargs& kwargs) {
+        refuse(name, signature, PySequence_Fast_ITEMS(args.ptr()), args.size(), kwargs.ptr());
+    }
+};
+
+// m.def(name, F, doc), with F's refusals kept short. The documentation is
+// written out in full, since a second overload would otherwise add its own.
+template <auto F>
+void def(pybind11::module_& m, const char* name, const char* doc) {
+    using C = Checked<F>;
+    const auto full = pybind11::cpp_function(F, pybind11::name(name), doc)
+                          .attr("__doc__")
+                          .template cast<std::string>();
+    C::name = name;
+    C::signature = full.substr(C::name.size(), full.find('\n') - C::name.size());
+    pybind11::options options;
+    options.disable_function_signatures();
+    m.def(name, &C::call, full.c_str());
+    m.def(name, &C::refuse_any);
+}
 
 }  // namespace tolvanex
+
+namespace pybind11 {
+namespace detail {
+
+template <typename T>
+struct type_caster<tolvanex::Arg<T>> {
+    PYBIND11_TYPE_CASTER(tolvanex::Arg<T>, make_caster<T>::name);
+    bool load(handle src, bool) {
+        value.object = src.ptr();
+        return true;
+    }
+};
+
+}  // namespace detail
+}  // namespace pybind11

@@ -1,97 +1,69 @@
-// Text arguments read in place and text results built as Python objects
-// directly, for the text functions that return what they compute (casefold,
-// tokenize): no std::string copy of the argument and no std::string between
-// the function and its Python result.
+// The text functions' results built as Python objects, straight from their
+// descriptions (tolvanex.hpp): casefold's str is written in place, tokenize's
+// words go into a list made at its final size.
 //
-// A text argument is accepted exactly as the standard std::string conversion
-// accepts it: a str (read as its UTF-8 form; a str that has none, with a lone
-// surrogate, is refused), bytes or a bytearray, nothing else (None, numbers,
-// other objects are refused with the standard TypeError). The signature names
-// stay those of the standard conversions: "str" and "List[str]".
+// Text arguments are the standard std::string_view conversion: a str as its
+// UTF-8 form (a str with a lone surrogate, which has none, is refused), bytes
+// or a bytearray as they are, viewed in place for the duration of the call.
 #pragma once
 
 #include <pybind11/pybind11.h>
 
-#include <cstddef>
-#include <utility>
+#include <cstring>
 
-namespace tolvanex {
-
-// A text argument, borrowed for the duration of the call.
-struct TextArg {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    PyObject* object = nullptr;  // the argument itself
-    bool ascii_str = false;      // a str whose characters are all ASCII
-};
-
-// A str the function built; handed to Python as it is.
-struct TextResult {
-    pybind11::object str;
-};
-
-// A list of str the function built; handed to Python as it is.
-struct WordsResult {
-    pybind11::object list;
-};
-
-}  // namespace tolvanex
+#include "../text/words.hpp"
+#include "tolvanex.hpp"
 
 namespace pybind11 {
 namespace detail {
 
 template <>
-struct type_caster<tolvanex::TextArg> {
-    PYBIND11_TYPE_CASTER(tolvanex::TextArg, const_name("str"));
-
-    bool load(handle src, bool) {
-        PyObject* obj = src.ptr();
-        if (obj == nullptr) return false;
-        Py_ssize_t size = 0;
-        if (PyUnicode_Check(obj)) {
-            // UTF-8 of an ASCII str is its own storage; any other str keeps its
-            // UTF-8 form cached on the object, as the standard conversion does.
-            const char* data = PyUnicode_AsUTF8AndSize(obj, &size);
-            if (data == nullptr) {
-                PyErr_Clear();
-                return false;
-            }
-            value.data = data;
-            value.ascii_str = PyUnicode_IS_ASCII(obj);
-        } else if (PyBytes_Check(obj)) {
-            value.data = PyBytes_AS_STRING(obj);
-            size = PyBytes_GET_SIZE(obj);
-            value.ascii_str = false;
-        } else if (PyByteArray_Check(obj)) {
-            value.data = PyByteArray_AS_STRING(obj);
-            size = PyByteArray_GET_SIZE(obj);
-            value.ascii_str = false;
-        } else {
-            return false;
-        }
-        value.size = static_cast<std::size_t>(size);
-        value.object = obj;
-        return true;
-    }
-
-    static handle cast(const tolvanex::TextArg& src, return_value_policy, handle) {
-        return handle(src.object).inc_ref();
-    }
-};
-
-template <>
-struct type_caster<tolvanex::TextResult> {
+struct type_caster<tolvanex::Folded> {
     static constexpr auto name = const_name("str");
-    static handle cast(tolvanex::TextResult&& src, return_value_policy, handle) {
-        return src.str.release();
+
+    // Written into an ASCII str; a text that turns out not to be ASCII is
+    // decoded from there as UTF-8 (bytes that are not UTF-8 fail there, as
+    // they always have) and that str dropped, never having been seen.
+    static handle cast(const tolvanex::Folded& folded, return_value_policy, handle) {
+        const auto n = static_cast<Py_ssize_t>(folded.text.size());
+        auto str = reinterpret_steal<object>(PyUnicode_New(n, 127));
+        if (!str) throw error_already_set();
+        char* data = reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(str.ptr()));
+        if (folded.write(data)) return str.release();
+        PyObject* decoded = PyUnicode_DecodeUTF8(data, n, nullptr);
+        if (decoded == nullptr) throw error_already_set();
+        return decoded;
     }
 };
 
 template <>
-struct type_caster<tolvanex::WordsResult> {
+struct type_caster<tolvanex::Tokens> {
     static constexpr auto name = const_name("List[str]");
-    static handle cast(tolvanex::WordsResult&& src, return_value_policy, handle) {
-        return src.list.release();
+
+    // Each word is decoded as UTF-8 on its own, so bytes that are not UTF-8
+    // fail on the first such word, with that word's bytes in the error; an
+    // ASCII word is copied as it is.
+    static handle cast(const tolvanex::Tokens& tokens, return_value_policy, handle) {
+        auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(tokens.count)));
+        if (!list) throw error_already_set();
+        // Items not yet set are NULL, which the list's deallocation skips.
+        Py_ssize_t i = 0;
+        const char* text = tokens.text.data();
+        tolvanex::words::for_each_word(
+            text, tokens.text.size(), [&](std::size_t start, std::size_t length) {
+                const char* word = text + start;
+                PyObject* item;
+                if (length > 1 && (tokens.ascii || tolvanex::words::is_ascii(word, length))) {
+                    item = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
+                    if (item != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(item), word, length);
+                } else {
+                    item = PyUnicode_DecodeUTF8(word, static_cast<Py_ssize_t>(length),
+                                                nullptr);  // one character: the interpreter's own
+                }
+                if (item == nullptr) throw error_already_set();
+                PyList_SET_ITEM(list.ptr(), i++, item);
+            });
+        return list.release();
     }
 };
 

@@ -2,7 +2,9 @@
 // parameter types and passing modes the bindings are generated from.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvanex {
@@ -10,10 +12,24 @@ namespace tolvanex {
 using Numbers = std::vector<double>;
 using Words = std::vector<std::string>;
 
-// Python text in and out, read and built in place (module/text_caster.hpp).
-struct TextArg;
-struct TextResult;
-struct WordsResult;
+// The text functions' results: descriptions from which the binding layer
+// builds the str or list of str directly (module/text_caster.hpp), with no
+// copy of the text in between.
+//
+// casefold's: the text up to its first NUL, to be lowered as it is written.
+struct Folded {
+    std::string_view text;
+    // Writes text.size() bytes, 'A'..'Z' lowered; returns whether all are ASCII.
+    bool write(char* out) const;
+};
+
+// tokenize's: the text, which words::for_each_word (text/words.hpp) splits,
+// the number of its words and whether it is all ASCII.
+struct Tokens {
+    std::string_view text;
+    std::size_t count;
+    bool ascii;
+};
 
 // Descriptive statistics
 double mean(const Numbers& values);
@@ -81,8 +97,8 @@ double entropy(Numbers first, Numbers second);
 double gini(Numbers first, Numbers second);
 
 // Text processing
-TextResult casefold(const TextArg& text);
-WordsResult tokenize(const TextArg& text);
+Folded casefold(std::string_view text);
+Tokens tokenize(std::string_view text);
 Words stopwords(std::string text);
 
 }  // namespace tolvanex

@@ -1,139 +1,17 @@
 // tokenize and stopwords: words are maximal runs of non-whitespace bytes.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "../module/support.hpp"
-#include "../module/text_caster.hpp"
 #include "../module/tolvanex.hpp"
+#include "words.hpp"
 
 namespace tolvanex {
 
-namespace {
-
-// The whitespace of the C locale, decided here rather than by the stream's
-// locale so the split is the same whatever locale the process has set.
-bool is_c_space(char c) {
-    // ' ', or '\t' '\n' '\v' '\f' '\r' (9 to 13), without branches.
-    return (c == ' ') | (static_cast<unsigned char>(c - '\t') < 5);
-}
-
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-#define TOLVANEX_WORDS_BY_BLOCK 1
-constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = kOnes * 0x80, kLow = kOnes * 0x7f;
-
-// 0x80 in each of the eight bytes at text that is whitespace, 0 in the others;
-// exact for any byte. The first byte is the lowest.
-std::uint64_t space_mask(const char* text) {
-    std::uint64_t x;
-    std::memcpy(&x, text, 8);
-    const std::uint64_t blank = x ^ (kOnes * ' ');
-    const std::uint64_t is_blank = ~(((blank & kLow) + kLow) | blank) & kHigh;
-    const std::uint64_t u = x & kLow;  // no carry between bytes below
-    const std::uint64_t is_control =
-        ((u + kOnes * (0x80 - 9)) ^ (u + kOnes * (0x80 - 14))) & ~x & kHigh;
-    return is_blank | is_control;
-}
-#endif
-
-// The number of words: the bytes that are not whitespace and follow one that
-// is (or start the text), without a branch per byte.
-std::size_t count_words(const char* text, std::size_t n) {
-    std::size_t count = 0;
-    std::size_t i = 0;
-    bool after_space = true;
-#ifdef TOLVANEX_WORDS_BY_BLOCK
-    std::uint64_t space_before = 0x80;  // the byte before the text counts as a space
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t space = space_mask(text + i);
-        const std::uint64_t starts = ~space & kHigh & ((space << 8) | space_before);
-        count += static_cast<std::size_t>(((starts >> 7) * kOnes) >> 56);
-        space_before = (space >> 56) & 0x80;
-    }
-    after_space = space_before != 0;
-#endif
-    for (; i < n; ++i) {
-        const bool space = is_c_space(text[i]);
-        count += after_space & !space;
-        after_space = space;
-    }
-    return count;
-}
-
-// Calls word(start, length) for each word of text[0, n), in order. Eight
-// bytes at a time, visiting only the places where a word starts or ends (a
-// byte loop mispredicts at both, for every word).
-template <typename F>
-void for_each_word(const char* text, std::size_t n, F&& word) {
-    std::size_t i = 0, start = 0;
-    bool in_word = false;
-#ifdef TOLVANEX_WORDS_BY_BLOCK
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t letters = ~space_mask(text + i) & kHigh;
-        std::uint64_t changes = letters ^ ((letters << 8) | (in_word ? 0x80 : 0));
-        while (changes != 0) {
-            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(changes)) / 8;
-            if (in_word)
-                word(start, at - start);
-            else
-                start = at;
-            in_word = !in_word;
-            changes &= changes - 1;
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        if (is_c_space(text[i]) == in_word) {
-            if (in_word)
-                word(start, i - start);
-            else
-                start = i;
-            in_word = !in_word;
-        }
-    }
-    if (in_word) word(start, n - start);
-}
-
-}  // namespace
-
-WordsResult tokenize(const TextArg& text) {
-    const char* data = text.data;
-    // Counted first, so the list is allocated once at its final size.
-    const std::size_t count = count_words(data, text.size);
-    auto list =
-        pybind11::reinterpret_steal<pybind11::object>(PyList_New(static_cast<Py_ssize_t>(count)));
-    if (!list) throw pybind11::error_already_set();
-    // Items not yet set are NULL, which the list's deallocation skips.
-    Py_ssize_t i = 0;
-    if (text.ascii_str) {
-        for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
-            PyObject* word;
-            if (length == text.size && PyUnicode_CheckExact(text.object)) {
-                // The whole text is one word: the str itself, as str.split gives.
-                word = text.object;
-                Py_INCREF(word);
-            } else if (length == 1) {
-                word = PyUnicode_FromStringAndSize(data + start, 1);  // the interpreter's own
-            } else {
-                word = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
-                if (word != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(word), data + start, length);
-            }
-            if (word == nullptr) throw pybind11::error_already_set();
-            PyList_SET_ITEM(list.ptr(), i++, word);
-        });
-    } else {
-        // Each word decoded on its own: bytes that are not UTF-8 fail on the
-        // first such word, with that word's bytes in the error, as they always have.
-        for_each_word(data, text.size, [&](std::size_t start, std::size_t length) {
-            PyObject* word =
-                PyUnicode_DecodeUTF8(data + start, static_cast<Py_ssize_t>(length), nullptr);
-            if (word == nullptr) throw pybind11::error_already_set();
-            PyList_SET_ITEM(list.ptr(), i++, word);
-        });
-    }
-    return {std::move(list)};
+Tokens tokenize(std::string_view text) {
+    return {text, words::count_words(text.data(), text.size()),
+            words::is_ascii(text.data(), text.size())};
 }
 
 Words stopwords(std::string text) {
@@ -142,7 +20,7 @@ Words stopwords(std::string text) {
                      "on",   "or",   "such", "that", "the",  "their", "then", "there", "these",
                      "they", "this", "to",   "was",  "will", "with"};
     Words kept;
-    for_each_word(text.data(), text.size(), [&](std::size_t start, std::size_t length) {
+    words::for_each_word(text.data(), text.size(), [&](std::size_t start, std::size_t length) {
         const std::string word(text, start, length);
         bool is_stop = false;
         for (const std::string& s : stop)

@@ -25,7 +25,7 @@ import pytest
 import tolvanex as tv
 from hypothesis import HealthCheck, given, settings
 
-from support import stdout_on_fd1
+from support import fuzz_examples, stdout_on_fd1
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MODULE_DIR = os.path.dirname(tv.__file__)
@@ -157,7 +157,7 @@ def test_every_printing_function_is_covered():
 def test_redirect_stdout_captures_the_same_text_as_fd1(capfdbinary, fn):
     f = getattr(tv, fn.name)
 
-    @settings(max_examples=25, deadline=None, suppress_health_check=list(HealthCheck), database=None)
+    @settings(max_examples=fuzz_examples(25), deadline=None, suppress_health_check=list(HealthCheck), database=None)
     @given(fn.args)
     def check(args):
         assert redirected_text(f, args) == fd1_text(capfdbinary, f, args)

@@ -145,11 +145,11 @@ def test_callers_list_is_not_changed():
 def _other_interpreters():
     """Installed CPython interpreters of another minor version than this one,
     found through pyenv and PATH as tools/test-other-interpreters finds them."""
-    found = importlib.util.spec_from_file_location("interpreters", TOOLS / "interpreters.py")
-    if found is None or not (TOOLS / "interpreters.py").exists():
+    spec = importlib.util.spec_from_file_location("interpreters", TOOLS / "interpreters.py")
+    if spec is None or not (TOOLS / "interpreters.py").exists():
         pytest.skip("tools/interpreters.py is not in this tree")
-    interpreters = importlib.util.module_from_spec(found)
-    found.loader.exec_module(interpreters)
+    interpreters = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(interpreters)
     return [found for minor, found in interpreters.installed().items() if minor != sys.version_info.minor]
 
 

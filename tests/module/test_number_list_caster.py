@@ -22,7 +22,7 @@ from hypothesis import given, settings
 from hypothesis import strategies as st
 
 import _tolvanex_probe as probe
-from support import same
+from support import fuzz_examples, same
 
 
 def without_addresses(text):
@@ -343,7 +343,7 @@ scalars = st.one_of(
 )
 
 
-@settings(max_examples=300, deadline=None)
+@settings(max_examples=fuzz_examples(300), deadline=None)
 @given(st.lists(scalars, max_size=20), st.sampled_from([list, tuple, PlainList]))
 def test_generated_lists(items, container):
     agree(lambda log: (container(items),))

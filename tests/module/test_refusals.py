@@ -13,6 +13,7 @@ import tolvanex as tv
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
 from catalog import FUNCTIONS  # noqa: E402
+from support import fuzz_examples  # noqa: E402
 
 LIMIT = 2048
 HEADER_NOTE = (
@@ -370,7 +371,7 @@ _values = st.recursive(
 )
 
 
-@settings(max_examples=300, deadline=None)
+@settings(max_examples=fuzz_examples(300), deadline=None)
 @given(st.sampled_from(["mean", "euclidean", "rmspropslope", "hamming"]), st.lists(_values, max_size=9),
        st.dictionaries(st.text(min_size=1, max_size=20), _values, max_size=3))
 def test_any_refusal_is_exact_when_short_and_bounded_when_long(name, args, kwargs):

@@ -59,6 +59,12 @@ def test_stub_functions_match_the_module():
         assert docstring and "\n" not in docstring, name
 
 
+# Kept between runs (git ignores build-*): checking numpy's and pandas' stubs
+# from a cold cache costs half a minute, a warm one a second. mypy checks
+# every cached module against its source, so a stale entry is never used.
+MYPY_CACHE = HERE.parents[1] / "build-mypy-cache"
+
+
 def run_mypy(tmp_path, source):
     if shutil.which("mypy") is None and subprocess.run(
         [sys.executable, "-m", "mypy", "--version"], capture_output=True
@@ -72,7 +78,7 @@ def run_mypy(tmp_path, source):
         env["MYPYPATH"] = str(tmp_path / "stubs")
     return subprocess.run(
         [sys.executable, "-m", "mypy", "--strict", "--no-error-summary",
-         "--cache-dir", str(tmp_path / "cache"), str(source)],
+         "--cache-dir", str(MYPY_CACHE), str(source)],
         capture_output=True, text=True, env=env, cwd=tmp_path, timeout=300,
     )
 

@@ -6,7 +6,6 @@ default, which the run with --run-slow uses; the everyday run sets 40, the
 sanitizer command's long run 2000). The examples are
 derandomized, so every run makes the same calls.
 """
-import os
 
 import pytest
 import tolvanex as tv
@@ -15,8 +14,9 @@ from hypothesis import strategies as st
 
 import catalog as cat
 from catalog import FUNCTIONS, Either, Refused
+from support import FULL_FUZZ_EXAMPLES, fuzz_examples
 
-EXAMPLES = int(os.environ.get("TOLVANEX_FUZZ_EXAMPLES", "150"))
+EXAMPLES = fuzz_examples(FULL_FUZZ_EXAMPLES)
 
 fuzz = settings(
     max_examples=EXAMPLES,

@@ -14,6 +14,8 @@ import tolvanex as tv
 from hypothesis import given, settings
 from hypothesis import strategies as st
 
+from support import fuzz_examples
+
 LOWER = bytes.maketrans(string.ascii_uppercase.encode(), string.ascii_lowercase.encode())
 
 
@@ -69,7 +71,7 @@ TEXTS = st.one_of(
 )
 
 
-@settings(max_examples=3000, deadline=None)
+@settings(max_examples=fuzz_examples(3000), deadline=None)
 @given(TEXTS)
 def test_casefold_and_tokenize_follow_the_model(x):
     assert outcome(tv.casefold, x) == outcome(model_casefold, x)

@@ -460,12 +460,15 @@ def test_numpy_arrays_of_every_dtype_in_every_layout():
 
 
 def test_array_module_and_memoryview_buffers():
-    # 'u' is deprecated where 'w' replaces it.
-    for code in array.typecodes.replace("u", "") if "w" in array.typecodes else array.typecodes:
-        if code in "uw":
+    # 'u' is deprecated where 'w' replaces it. From 3.15 the codes are a tuple
+    # and include half floats ('e') and complex numbers ('Zf', 'Zd').
+    for code in [c for c in array.typecodes if c != "u" or "w" not in array.typecodes]:
+        if code in ("u", "w"):
             values = "ab"
-        elif code in "fd":
-            values = [0.1, -0.0, math.inf, math.nan, 1e-40, 3.4e38]
+        elif code in ("e", "f", "d"):
+            values = [0.1, -0.0, math.inf, math.nan, 1e-40, 65504.0 if code == "e" else 3.4e38]
+        elif code.startswith("Z"):
+            values = [0.5 + 1j, -0.0j, complex(math.inf, math.nan)]
         else:
             size = array.array(code).itemsize * 8
             low = -(2 ** (size - 1)) if code.islower() else 0

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "number_view.hpp"
+
 namespace tolvanex {
 
 using Numbers = std::vector<double>;
@@ -16,7 +18,7 @@ struct TextResult;
 struct WordsResult;
 
 // Descriptive statistics
-double mean(const Numbers& values);
+double mean(const NumberView& values);
 int max(Numbers values);
 double min(Numbers values);
 int range(Numbers values);
@@ -77,8 +79,8 @@ Numbers seasondecomp(Numbers x);
 void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2, int iterations);
 Numbers naivebayes(Numbers list1, Numbers x, Numbers y, Words words, int index);
 Numbers pca(Numbers xs, Numbers ys, int unused1, int unused2);
-double entropy(Numbers first, Numbers second);
-double gini(Numbers first, Numbers second);
+double entropy(ListLength first, ListLength second);
+double gini(ListLength first, ListLength second);
 
 // Text processing
 TextResult casefold(const TextArg& text);

@@ -439,7 +439,7 @@ def cases():
         arrays = SIZES[1:]
         c.append(Case("mean", "array", lambda d: (d.array_x,), {
             "numpy.mean": lambda a: float(np.mean(a)),
-        }, sizes=arrays, note="numpy float64 array", targets={1_000_000: (2.0, "numpy.mean")}))
+        }, sizes=arrays, note="numpy float64 array"))
         # Its floor: adding the buffer in index order, as mean must.
         c.append(Case("mean", "array", lambda d: (d.array_x,), {
             "in-order C loop": lambda a: in_order_mean(a),

@@ -365,7 +365,7 @@ bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
     reserve(n);
     unsigned count = 0;
     for (const auto& it : s) {
-        // About every 10 µs at the slowest elements' pace.
+        // Every 64 elements: some 20 µs apart even for elements as slow as Decimals.
         if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
         if (!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
             complex_number(it.ptr()))

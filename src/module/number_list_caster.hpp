@@ -129,10 +129,12 @@ constexpr std::size_t kAhead = 48;
 // An item of a list or tuple: what the standard conversion gives an exact
 // float (its own value) and, when conversion is allowed, an exact int
 // (PyLong_AsDouble, which is what int.__float__ returns). Anything else, and
-// an int too large for a double, only sets *refused.
+// an int too large for a double, throws Refused: the rest of the list is not
+// read, and element-by-element conversion starts at once.
+struct Refused {};
+
 struct Item {
     bool convert;
-    bool* refused;
     const char* ahead_end;  // the items that may be asked for ahead
 
     double operator()(const char* at) const {
@@ -156,12 +158,11 @@ struct Item {
             const double d = PyLong_AsDouble(e);
             if (d == -1.0 && PyErr_Occurred()) {
                 PyErr_Clear();
-                *refused = true;
+                throw Refused{};
             }
             return d;
         }
-        *refused = true;
-        return 0.0;
+        throw Refused{};
     }
 };
 
@@ -416,11 +417,14 @@ struct Copy {
     Buffer& buffer;
 
     bool items(PyObject** items, std::size_t n, bool convert) {
-        bool failed = false;
         const char* ahead_end =
             reinterpret_cast<const char*>(items + (n > kAhead ? n - kAhead : 0));
-        assign(out, items, sizeof(PyObject*), n, Item{convert, &failed, ahead_end});
-        return !failed;
+        try {
+            assign(out, items, sizeof(PyObject*), n, Item{convert, ahead_end});
+        } catch (const Refused&) {
+            return false;
+        }
+        return true;
     }
     void read(Buffer& b, object) {
         b.read(out);
@@ -497,11 +501,13 @@ private:
         // A short list goes into the caster itself: no allocation at all.
         bool items(PyObject** items, std::size_t n, bool convert) {
             if (n > kSmall) return Copy::items(items, n, convert);
-            bool failed = false;
-            const number_lists::Item item{convert, &failed, nullptr};
-            for (std::size_t i = 0; i < n; ++i)
-                small[i] = item(reinterpret_cast<const char*>(items + i));
-            if (failed) return false;
+            const number_lists::Item item{convert, nullptr};
+            try {
+                for (std::size_t i = 0; i < n; ++i)
+                    small[i] = item(reinterpret_cast<const char*>(items + i));
+            } catch (const number_lists::Refused&) {
+                return false;
+            }
             view.borrow(small, sizeof(double), n);
             in_place = true;
             return true;
@@ -547,9 +553,11 @@ private:
                 PyObject* e = items[i];
                 double v;
                 if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v))) continue;
-                bool failed = false;
-                number_lists::Item{convert, &failed, nullptr}.other(e);
-                if (failed) return false;
+                try {
+                    number_lists::Item{convert, nullptr}.other(e);
+                } catch (const number_lists::Refused&) {
+                    return false;
+                }
             }
             out.n = n;
             return true;

@@ -11,12 +11,15 @@ Categories and their targets (ratio = tolvanex time / best peer time):
   array        a numpy float64 array in, against numpy's own function
   other        everything else: reported, no target
 A case's own targets (Case.targets) replace its category's where they are set,
-and may name the peer they are measured against.
+and may name the peer they are measured against. A case's peers may take other
+arguments than tolvanex (Case.peer_args): the same function on another layout
+of the data, say, where the row compares two ways in.
 """
 import math
 import random
 import statistics
 import string
+import sys
 
 try:
     import numpy as np
@@ -30,6 +33,9 @@ except ImportError:
 
 SIZES = (10, 1_000, 1_000_000)
 SEED = 20240610
+
+# The in-order C loop (floor.cpp), set by the measuring process.
+in_order_mean = None
 
 
 class Data:
@@ -45,6 +51,10 @@ class Data:
         vocabulary = ["The", "cat", "is", "on", "the", "mat", "and", "a", "dog", "with",
                       "no", "hat", "running", "fast", "into", "it", "Garden", "of", "words"]
         self.words = " ".join(rng.choice(vocabulary) for _ in range(n))
+        accented = ["café", "naïve", "Größe", "señor", "déjà", "über", "façade", "crème", "résumé", "Ärger"]
+        self.mixed_words = " ".join(rng.choice(accented) if rng.random() < 0.1 else rng.choice(vocabulary)
+                                    for _ in range(n))
+        self.ints = [rng.randrange(1000) for _ in range(n)]  # labels, counts, indices
         letters = string.ascii_letters + "  .,"
         self.chars = "".join(rng.choice(letters) for _ in range(n))
         self.s = "".join(rng.choice("abcd") for _ in range(n))
@@ -221,10 +231,12 @@ CATEGORY_TARGETS = {"compute": (1.25, 0.67), "elementwise": (None, 1.0), "traced
 
 class Case:
     def __init__(self, name, category, args, peers=None, sizes=SIZES, note="", target=True,
-                 labels=(), targets=None):
+                 labels=(), targets=None, peer_args=None):
         """targets: n -> (bound, peer name or None for the best peer), replacing
-        the category's target at the sizes it names."""
+        the category's target at the sizes it names. peer_args: Data -> the
+        peers' arguments, when they are not tolvanex's."""
         self.name = name
+        self.peer_args = peer_args
         self.targets = targets or {}
         self.labels = labels  # trace labels holding digits, for the floor
         self.category = category
@@ -339,8 +351,10 @@ def cases():
     # other: reported without a target
     c.append(Case("max", "other", one, {
         "int(max())": lambda l: int(max(l)),
+        "int(max()), label written and flushed": _max_with_label,
         **numpy_peers({"numpy": lambda l: int(arr(l).max())}),
-    }, note="trace: a result label"))
+    }, note="trace: a result label",
+        targets={10: (1.0, "int(max()), label written and flushed")}))
     c.append(Case("min", "other", one, {
         "float(int(min()))": lambda l: float(int(min(l))),
         **numpy_peers({"numpy": lambda l: float(int(arr(l).min()))}),
@@ -388,6 +402,15 @@ def cases():
         "plain Python": py_entropy,
         **scipy_peers({"scipy": lambda a, b: float(scipy.stats.entropy([len(a), len(b)], base=2))}),
     }, note="peers read only the lengths"))
+    # Lists of ints (class labels, counts): converted at most 1.5 times the
+    # cost of floats, and checked without a copy by the impurity measures.
+    big = SIZES[-1:]
+    c.append(Case("mean", "other", lambda d: (d.ints,), {"tolvanex mean of floats": tolvanex_mean},
+                  sizes=big, note="ints 0 to 999, against floats", peer_args=lambda d: (d.x,),
+                  targets={big[0]: (1.5, "tolvanex mean of floats")}))
+    c.append(Case("entropy", "other", lambda d: (d.ints, d.ints), {"tolvanex mean(L)": tolvanex_mean},
+                  sizes=big, note="entropy(L, L), L ints 0 to 999, against mean(L)",
+                  peer_args=lambda d: (d.ints,), targets={big[0]: (1.0, "tolvanex mean(L)")}))
     c.append(Case("gini", "other", two, {"plain Python": py_gini}, note="peers read only the lengths"))
     c.append(Case("maxpool1D", "other", lambda d: (d.x, 0, 2, "equal"), {
         "slice": lambda l, unused, stride, rule: l[stride - 1::stride],
@@ -398,6 +421,9 @@ def cases():
         **numpy_peers({"numpy": lambda a, b, s: np.arange(a, b, s, dtype=np.float64).tolist()}),
     }))
     c.append(Case("tokenize", "other", lambda d: (d.words,), {"str.split": str.split}, note="n words",
+                  targets={1_000: (1.0, "str.split"), 1_000_000: (1.0, "str.split")}))
+    c.append(Case("tokenize", "other", lambda d: (d.mixed_words,), {"str.split": str.split},
+                  sizes=SIZES[1:], note="n words, 10% of them not ASCII",
                   targets={1_000: (1.0, "str.split"), 1_000_000: (1.0, "str.split")}))
     c.append(Case("casefold", "other", lambda d: (d.chars,), {"str.lower": str.lower},
                   note="n characters, all ASCII",
@@ -413,7 +439,16 @@ def cases():
         arrays = SIZES[1:]
         c.append(Case("mean", "array", lambda d: (d.array_x,), {
             "numpy.mean": lambda a: float(np.mean(a)),
-        }, sizes=arrays, note="numpy float64 array", targets={1_000_000: (2.0, "numpy.mean")}))
+        }, sizes=arrays, note="numpy float64 array"))
+        # Its floor: adding the buffer in index order, as mean must.
+        c.append(Case("mean", "array", lambda d: (d.array_x,), {
+            "in-order C loop": lambda a: in_order_mean(a),
+        }, sizes=big, note="numpy float64 array, against the in-order C loop",
+            targets={big[0]: (1.15, "in-order C loop")}))
+        # A strided array is read through its stride, no slower than the whole.
+        c.append(Case("mean", "array", lambda d: (d.array_x[::2],), {"tolvanex mean(a)": tolvanex_mean},
+                      sizes=big, note="numpy float64 a[::2], n / 2 elements, against mean(a)",
+                      peer_args=lambda d: (d.array_x,), targets={big[0]: (1.0, "tolvanex mean(a)")}))
         c.append(Case("stdev", "array", lambda d: (d.array_x,), {
             "numpy.std": lambda a: float(np.std(a)),
         }, sizes=arrays, note="numpy float64 array"))
@@ -421,6 +456,20 @@ def cases():
             "numpy": lambda a: (1.0 / (np.exp(-a) + 1.0)).tolist(),
         }, sizes=arrays, note="numpy float64 array"))
     return c
+
+
+def tolvanex_mean(values):
+    return sys.modules["tolvanex"].mean(values)
+
+
+def _max_with_label(l):
+    """What a program that prints the label itself does, so that the label
+    is out when the call returns."""
+    m = int(max(l))
+    out = sys.stdout
+    out.write("The max value is: ")
+    out.flush()
+    return m
 
 
 def _np_kurtosis(a):

@@ -202,4 +202,11 @@ long long floor_run(void* handle, long long times) {
 }
 
 void floor_free(void* handle) { delete static_cast<Program*>(handle); }
+
+// The floor of mean on a float64 array: the plain loop adding in index order.
+double floor_mean(const double* values, std::size_t n) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) sum += values[i];
+    return sum / static_cast<double>(n);
+}
 }

@@ -89,6 +89,8 @@ def build_floor():
     lib.floor_run.restype = ctypes.c_longlong
     lib.floor_run.argtypes = [ctypes.c_void_p, ctypes.c_longlong]
     lib.floor_free.argtypes = [ctypes.c_void_p]
+    lib.floor_mean.restype = ctypes.c_double
+    lib.floor_mean.argtypes = [ctypes.c_void_p, ctypes.c_size_t]
     return lib, " ".join(flags)
 
 
@@ -299,6 +301,8 @@ def child(args):
     only = set(args.only.split(",")) if args.only else None
     sizes = [int(s) for s in args.sizes.split(",")]
     lib = build_floor()[0] if output == MAIN_OUTPUT else None
+    if lib is not None:
+        cases.in_order_mean = lambda a: lib.floor_mean(a.ctypes.data, a.size)
     report = open(args.report, "w")
     data = {}
     gc.disable()
@@ -334,12 +338,15 @@ def child(args):
                     del lines
                 else:
                     expected = fn(*call_args)
+                    # Peers on other arguments (another layout, another call
+                    # of tolvanex) do another job by design.
+                    peer_args = case.peer_args(data[n]) if case.peer_args else call_args
                     for peer, peer_fn in case.peers.items():
-                        got = peer_fn(*call_args)
-                        if not same_job(expected, got):
+                        got = peer_fn(*peer_args)
+                        if not case.peer_args and not same_job(expected, got):
                             notes.append(f"{case.name} n={n}: {peer} returns {type(got).__name__} "
                                          "that differs from tolvanex's")
-                        contenders[peer] = python_batch(lambda p=peer_fn: p(*call_args))
+                        contenders[peer] = python_batch(lambda p=peer_fn: p(*peer_args))
                 times, _ = measure(contenders, args.repeats, args.batch_ms * 1e6)
                 if handle is not None:
                     lib.floor_free(handle)

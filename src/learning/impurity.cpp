@@ -5,7 +5,7 @@
 
 namespace tolvanex {
 
-double entropy(Numbers first, Numbers second) {
+double entropy(ListLength first, ListLength second) {
     const double a = static_cast<double>(first.size());
     const double b = static_cast<double>(second.size());
     const double c = b + a;
@@ -15,7 +15,7 @@ double entropy(Numbers first, Numbers second) {
     return (-(std::log2(pa) * pa) - std::log2(pb) * pb) + 0.0;
 }
 
-double gini(Numbers first, Numbers second) {
+double gini(ListLength first, ListLength second) {
     const double a = static_cast<double>(first.size());
     const double b = static_cast<double>(second.size());
     const double s = b + a;

@@ -1,4 +1,7 @@
-// Conversion of Python number lists to std::vector<double>, with fast paths.
+// Conversion of Python number lists, with fast paths, into the three forms
+// the functions take: std::vector<double> (a copy the function may change),
+// tolvanex::NumberView (read in place where possible) and tolvanex::ListLength
+// (only the length; every element is still checked).
 //
 // The binding layer's standard conversion walks any sequence through the
 // generic sequence protocol and converts each element with a fresh scalar
@@ -7,23 +10,27 @@
 // Read here directly instead:
 // - an exact list or tuple whose elements are all exact floats or exact ints;
 // - an exact numpy array, array.array, memoryview or bytearray holding a
-//   C-contiguous one-dimensional buffer of native bools, integers or floats;
+//   one-dimensional buffer of native bools, integers or floats, through its
+//   strides;
 // - a pandas Series, by position: its to_numpy() values, through the buffer
-//   or, when that does not apply, the standard conversion (Series[i] would
-//   look i up as a label).
+//   or, when that does not apply, element by element (Series[i] would look i
+//   up as a label).
 // Anything else -- subclasses, other sequences, bools, numpy scalars, objects
-// with __float__ or __index__, an int too large for a double, strided or
-// multi-dimensional arrays, other byte orders, complex or object elements --
-// goes to the standard conversion from the start, so every input is accepted
-// or refused exactly as before, with the same values, the same exceptions and
-// the same signature text (List[float]).
+// with __float__ or __index__, an int too large for a double, multi-
+// dimensional arrays, other byte orders, object elements -- is converted
+// element by element exactly as the standard conversion does, so every input
+// is accepted or refused as before, with the same values, the same exceptions
+// and the same signature text (List[float]). Three refusals differ: complex
+// numbers (a complex array or its scalars, which the standard conversion
+// would silently cut to their real part), a DataFrame (which it would index
+// by label) and a length no vector can hold (MemoryError).
 //
 // The list and buffer paths run no Python code (no __float__, no
 // __getitem__, no allocation of Python objects), so giving up half way and
-// starting over with the standard conversion is invisible to the caller.
+// starting over element by element is invisible to the caller.
 //
 // Include this header, and never <pybind11/stl.h> alone, in every translation
-// unit that binds a number list: all of them must see this specialisation.
+// unit that binds a number list: all of them must see these specialisations.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -34,10 +41,13 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "number_view.hpp"
 
 namespace pybind11 {
 namespace detail {
@@ -54,73 +64,395 @@ template <>
 struct type_caster<std::vector<std::string>>
     : named_list_caster<std::vector<std::string>, std::string> {};
 
-// Storage for converted number lists, handed from one call to the next on the
-// same thread: a short list then costs no allocation at all. Large blocks are
-// not kept. A fresh one comes from the kernel cleared and still in cache (a
-// hundred page faults for 8 MB), while a kept one has gone cold by the next
-// call when other work runs in between; measured side by side, keeping it
-// made mean of a million floats slower, not faster.
-struct number_list_storage {
-    static constexpr std::size_t most = std::size_t{1} << 13;  // doubles: 64 KiB
+namespace number_lists {
 
-    static std::vector<double>& spare() {
-        thread_local std::vector<double> kept;
-        return kept;
+constexpr auto name = const_name("List[") + make_caster<double>::name + const_name("]");
+
+// Forward iterator yielding read(first + i * step) for i = 0, 1, ...: lets
+// assign() size a vector once and write each element once, with no capacity
+// check per element. Serves list items and buffer elements alike.
+template <typename Read>
+struct Reading {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = double;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const double*;
+    using reference = double;
+
+    const char* first;
+    std::ptrdiff_t step;
+    difference_type i;
+    Read read;
+
+    double operator*() const { return read(first + i * step); }
+    Reading& operator++() {
+        ++i;
+        return *this;
+    }
+    Reading operator++(int) {
+        Reading r = *this;
+        ++i;
+        return r;
+    }
+    difference_type operator-(const Reading& o) const { return i - o.i; }
+    bool operator==(const Reading& o) const { return i == o.i; }
+    bool operator!=(const Reading& o) const { return i != o.i; }
+};
+
+template <typename Read>
+void assign(std::vector<double>& out, const void* first, std::ptrdiff_t step, std::size_t n,
+            Read read) {
+    const char* p = static_cast<const char*>(first);
+    const auto count = static_cast<std::ptrdiff_t>(n);
+    out.assign(Reading<Read>{p, step, 0, read}, Reading<Read>{p, step, count, read});
+}
+
+// An exact int small enough to be one digit wide, as its exact double.
+inline bool small_int(PyObject* e, double& v) {
+    if (!PyLong_CheckExact(e)) return false;
+#if PY_VERSION_HEX >= 0x030C0000
+    auto* l = reinterpret_cast<PyLongObject*>(e);
+    if (!PyUnstable_Long_IsCompact(l)) return false;
+    v = static_cast<double>(PyUnstable_Long_CompactValue(l));
+#else
+    const Py_ssize_t size = Py_SIZE(e);
+    if (size < -1 || size > 1) return false;
+    v = size == 0 ? 0.0
+                  : static_cast<double>(size) * reinterpret_cast<PyLongObject*>(e)->ob_digit[0];
+#endif
+    return true;
+}
+
+// How many items ahead a loop over a list asks for an element's header.
+constexpr std::size_t kAhead = 48;
+
+// An item of a list or tuple: what the standard conversion gives an exact
+// float (its own value) and, when conversion is allowed, an exact int
+// (PyLong_AsDouble, which is what int.__float__ returns). Anything else, and
+// an int too large for a double, throws Refused: the rest of the list is not
+// read, and element-by-element conversion starts at once.
+struct Refused {};
+
+struct Item {
+    bool convert;
+    const char* ahead_end;  // the items that may be asked for ahead
+
+    double operator()(const char* at) const {
+        // The elements lie wherever they were made: ask for them early.
+        if (at < ahead_end) {
+            PyObject* later;
+            std::memcpy(&later, at + kAhead * sizeof(PyObject*), sizeof later);
+            __builtin_prefetch(later);
+        }
+        PyObject* e;
+        std::memcpy(&e, at, sizeof e);
+        if (PyFloat_CheckExact(e)) return PyFloat_AS_DOUBLE(e);
+        double v;
+        if (convert && small_int(e, v)) return v;
+        return other(e);
     }
 
-    // The kept block, empty, for the next conversion to write into.
-    static std::vector<double> take() {
-        std::vector<double> v;
-        v.swap(spare());
-        v.clear();
-        return v;
-    }
-
-    // Keeps v's block when it is larger than the one kept and not too large.
-    static void give_back(std::vector<double>& v) noexcept {
-        std::vector<double>& kept = spare();
-        if (v.capacity() > kept.capacity() && v.capacity() <= most) kept.swap(v);
+    // Out of line, so the loop over floats and small ints stays tight.
+    [[gnu::noinline, gnu::cold]] double other(PyObject* e) const {
+        if (convert && PyLong_CheckExact(e)) {
+            const double d = PyLong_AsDouble(e);
+            if (d == -1.0 && PyErr_Occurred()) {
+                PyErr_Clear();
+                throw Refused{};
+            }
+            return d;
+        }
+        throw Refused{};
     }
 };
 
+// Buffer elements by struct format character, each giving the value the
+// element-by-element conversion gives: the element's __float__ (numpy
+// scalars) or PyLong_AsDouble (Python ints from array.array and memoryview),
+// both the correctly rounded double.
+template <typename T>
+double widened(T v) {
+    return static_cast<double>(v);
+}
+
+// numpy reads any non-zero byte of a bool array as True.
+inline double bool_byte(unsigned char b) { return b != 0 ? 1.0 : 0.0; }
+
+// IEEE half precision to double bit by bit, as numpy's float16 scalar
+// converts (every half is exactly a double; a NaN keeps its sign and
+// payload, a signalling one is not quietened).
+inline double half(std::uint16_t h16) {
+    const std::uint64_t h = h16;
+    const std::uint64_t sign = (h & 0x8000u) << 48;
+    const std::uint64_t exponent = (h >> 10) & 0x1fu;
+    const std::uint64_t fraction = h & 0x3ffu;
+    std::uint64_t bits;
+    if (exponent == 0x1f) {
+        bits = sign | 0x7ff0000000000000u | (fraction << 42);
+    } else if (exponent == 0) {
+        // Zero or subnormal: the fraction is an exact multiple of 2^-24.
+        const double v = std::ldexp(static_cast<double>(fraction), -24);
+        std::memcpy(&bits, &v, sizeof bits);
+        bits |= sign;
+    } else {
+        bits = sign | ((exponent + 1008) << 52) | (fraction << 42);
+    }
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+template <typename T, double (*F)(T)>
+struct Element {
+    double operator()(const char* at) const {
+        T v;
+        std::memcpy(&v, at, sizeof v);
+        return F(v);
+    }
+};
+
+using Widen = void (*)(const char*, std::ptrdiff_t, std::size_t, std::vector<double>&);
+
+template <typename T, double (*F)(T) = widened<T>>
+void widen(const char* first, std::ptrdiff_t step, std::size_t n, std::vector<double>& out) {
+    if constexpr (std::is_same<T, double>::value) {
+        if (step == sizeof(double) &&
+            reinterpret_cast<std::uintptr_t>(first) % alignof(double) == 0) {
+            const double* p = reinterpret_cast<const double*>(first);
+            out.assign(p, p + n);
+            return;
+        }
+    }
+    assign(out, first, step, n, Element<T, F>{});
+}
+
+inline Widen widening(const char* format, Py_ssize_t itemsize) {
+    Widen w = nullptr;
+    std::size_t size = 0;
+    switch (format[0]) {
+        case 'd': w = widen<double>, size = sizeof(double); break;
+        case 'f': w = widen<float>, size = sizeof(float); break;
+        case 'e': w = widen<std::uint16_t, half>, size = 2; break;
+        case '?': w = widen<unsigned char, bool_byte>, size = 1; break;
+        case 'b': w = widen<signed char>, size = sizeof(signed char); break;
+        case 'B': w = widen<unsigned char>, size = sizeof(unsigned char); break;
+        case 'h': w = widen<short>, size = sizeof(short); break;
+        case 'H': w = widen<unsigned short>, size = sizeof(unsigned short); break;
+        case 'i': w = widen<int>, size = sizeof(int); break;
+        case 'I': w = widen<unsigned int>, size = sizeof(unsigned int); break;
+        case 'l': w = widen<long>, size = sizeof(long); break;
+        case 'L': w = widen<unsigned long>, size = sizeof(unsigned long); break;
+        case 'q': w = widen<long long>, size = sizeof(long long); break;
+        case 'Q': w = widen<unsigned long long>, size = sizeof(unsigned long long); break;
+        case 'n': w = widen<Py_ssize_t>, size = sizeof(Py_ssize_t); break;
+        case 'N': w = widen<std::size_t>, size = sizeof(std::size_t); break;
+        default: return nullptr;
+    }
+    return format[1] == '\0' && static_cast<std::size_t>(itemsize) == size ? w : nullptr;
+}
+
+// Whether obj's type is exactly module.name (or, with subclasses, derives
+// from it), without importing the module: when it was never imported, obj
+// cannot be one.
+inline bool is_type(PyObject* obj, const char* module, const char* name, bool subclasses = false) {
+    PyObject* mod = PyImport_GetModule(str(module).ptr());
+    if (mod == nullptr) {
+        PyErr_Clear();
+        return false;
+    }
+    PyObject* type = PyObject_GetAttrString(mod, name);
+    Py_DECREF(mod);
+    if (type == nullptr) {
+        PyErr_Clear();
+        return false;
+    }
+    const bool is = reinterpret_cast<PyObject*>(Py_TYPE(obj)) == type ||
+                    (subclasses && PyType_Check(type) &&
+                     PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(type)));
+    Py_DECREF(type);
+    return is;
+}
+
+// The one-dimensional buffer of numbers of a numpy array, an array.array, a
+// memoryview or a bytearray of exactly that type (not a subclass, whose
+// items may differ from its buffer, as a masked array's do), held until
+// released. Asking those exact types for a buffer runs no Python code.
+class Buffer {
+public:
+    Buffer() = default;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer() { release(); }
+
+    enum Kind { none, numbers, complex };
+
+    // numbers: read() gives its values; complex: a buffer of complex
+    // numbers, refused; none: not such a buffer (nothing held).
+    Kind take(PyObject* obj) {
+        release();
+        const bool memoryview = Py_IS_TYPE(obj, &PyMemoryView_Type);
+        if (!(memoryview || PyByteArray_CheckExact(obj) || is_type(obj, "numpy", "ndarray") ||
+              is_type(obj, "array", "array"))) {
+            return none;
+        }
+        if (PyObject_GetBuffer(obj, &view_, PyBUF_RECORDS_RO) != 0) {
+            PyErr_Clear();
+            return none;
+        }
+        held_ = true;
+        const char* format = view_.format != nullptr ? view_.format : "B";
+        if (*format == '@') ++format;
+        if (view_.ndim == 1 && format[0] == 'Z') return complex;
+        if (view_.ndim == 1 && format[0] != '\0') widen_ = widening(format, view_.itemsize);
+#if PY_VERSION_HEX < 0x030C0000
+        // memoryview cannot read its half-precision items one by one before
+        // 3.12 (CPython gh-90751): element by element it raises
+        // NotImplementedError, and so must the buffer path.
+        if (memoryview && format[0] == 'e') widen_ = nullptr;
+#endif
+        if (widen_ == nullptr) release();
+        return widen_ != nullptr ? numbers : none;
+    }
+
+    bool float64() const { return widen_ == static_cast<Widen>(widen<double>); }
+    const char* first() const { return static_cast<const char*>(view_.buf); }
+    std::ptrdiff_t step() const { return view_.strides[0]; }
+    std::size_t size() const { return static_cast<std::size_t>(view_.shape[0]); }
+    void read(std::vector<double>& out) const { widen_(first(), step(), size(), out); }
+
+    void release() {
+        if (held_) PyBuffer_Release(&view_);
+        held_ = false;
+        widen_ = nullptr;
+    }
+
+private:
+    Py_buffer view_{};
+    bool held_ = false;
+    Widen widen_ = nullptr;
+};
+
+// A new reference to series.to_numpy() when obj is a pandas Series, an empty
+// object otherwise. An exception from to_numpy() reaches the caller.
+inline object series_values(PyObject* obj) {
+    if (!is_type(obj, "pandas", "Series", true)) return object();
+    PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
+    if (values == nullptr) throw error_already_set();
+    return reinterpret_steal<object>(values);
+}
+
+[[noreturn]] inline void refuse_frame() {
+    throw type_error(
+        "expected a Series or a list of numbers, got a DataFrame (pass one of its columns)");
+}
+
+// A complex number, which the element conversion would cut to its real part
+// (numpy's complex scalars have a __float__ that only warns).
+inline bool complex_number(PyObject* e) {
+    return PyComplex_Check(e) || is_type(e, "numpy", "complexfloating", true);
+}
+
+// The standard list conversion, step for step (the same checks in the same
+// order, the same calls into the sequence and its elements), with three
+// differences: it can be interrupted (Ctrl-C, a signal handler's exception),
+// a length no vector can hold is a MemoryError, and complex elements are
+// refused. keep(value) receives every value in order; reserve(n) the length.
+template <typename Reserve, typename Keep>
+bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
+    if (!isinstance<sequence>(src) || isinstance<bytes>(src) || isinstance<str>(src)) return false;
+    const auto s = reinterpret_borrow<sequence>(src);
+    const std::size_t n = s.size();
+    if (n > std::vector<double>().max_size()) throw std::bad_alloc();
+    reserve(n);
+    unsigned count = 0;
+    for (const auto& it : s) {
+        // Every 64 elements: some 20 µs apart even for elements as slow as Decimals.
+        if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
+        if (!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
+            complex_number(it.ptr()))
+            return false;
+        make_caster<double> conv;
+        if (!conv.load(it, convert)) return false;
+        keep(cast_op<double>(conv));
+    }
+    return true;
+}
+
+// The paths above, in order, for any sink of values: sink.items(items, n,
+// convert) reads an exact list's or tuple's items, or says false to go
+// element by element; sink.read(buffer, owner) takes a buffer of numbers
+// (owner: the Series' values the buffer belongs to, if any); sink.each(src,
+// convert) goes element by element. False: refused.
+template <typename Sink>
+bool load(handle src, bool convert, Sink& sink) {
+    PyObject* obj = src.ptr();
+    const bool list = PyList_CheckExact(obj);
+    if (list || PyTuple_CheckExact(obj)) {
+        PyObject** items = list ? reinterpret_cast<PyListObject*>(obj)->ob_item
+                                : reinterpret_cast<PyTupleObject*>(obj)->ob_item;
+        if (sink.items(items, static_cast<std::size_t>(Py_SIZE(obj)), convert)) return true;
+    } else if (convert) {
+        // A pandas Series is read by position, as its values: the array it
+        // holds, never Series[i], which looks i up as a label.
+        object values = series_values(obj);
+        if (values) {
+            obj = values.ptr();
+        } else if (is_type(obj, "pandas", "DataFrame", true)) {
+            refuse_frame();
+        }
+        Buffer& buffer = sink.buffer;
+        switch (buffer.take(obj)) {
+            case Buffer::complex: return false;
+            case Buffer::numbers: sink.read(buffer, std::move(values)); return true;
+            case Buffer::none: break;
+        }
+        if (values) return sink.each(values, convert);
+    }
+    return sink.each(src, convert);
+}
+
+// Values into a vector of their own.
+struct Copy {
+    std::vector<double>& out;
+    Buffer& buffer;
+
+    bool items(PyObject** items, std::size_t n, bool convert) {
+        const char* ahead_end =
+            reinterpret_cast<const char*>(items + (n > kAhead ? n - kAhead : 0));
+        try {
+            assign(out, items, sizeof(PyObject*), n, Item{convert, ahead_end});
+        } catch (const Refused&) {
+            return false;
+        }
+        return true;
+    }
+    void read(Buffer& b, object) {
+        b.read(out);
+        b.release();
+    }
+    bool each(handle src, bool convert) {
+        std::vector<double> fresh;  // out may hold a half-read list
+        const bool ok = each_element(
+            src, convert, [&](std::size_t n) { fresh.reserve(n); },
+            [&](double v) { fresh.push_back(v); });
+        if (ok) out = std::move(fresh);
+        return ok;
+    }
+};
+
+}  // namespace number_lists
+
 template <>
-struct type_caster<std::vector<double>> : named_list_caster<std::vector<double>, double> {
-    using standard = named_list_caster<std::vector<double>, double>;
+struct type_caster<std::vector<double>> {
+    PYBIND11_TYPE_CASTER(std::vector<double>, number_lists::name);
 
     // Lets the differential test check at compile time which caster it got.
     static constexpr bool fast_number_list = true;
 
-    using storage = number_list_storage;
-
-    type_caster() = default;
-    type_caster(const type_caster&) = delete;
-    type_caster& operator=(const type_caster&) = delete;
-    // The function has returned (or taken the list for itself): its storage
-    // serves the next call.
-    ~type_caster() { storage::give_back(value); }
-
     bool load(handle src, bool convert) {
-        PyObject* obj = src.ptr();
-        PyObject** items;
-        Py_ssize_t n;
-        if (PyList_CheckExact(obj)) {
-            items = reinterpret_cast<PyListObject*>(obj)->ob_item;
-            n = PyList_GET_SIZE(obj);
-        } else if (PyTuple_CheckExact(obj)) {
-            items = reinterpret_cast<PyTupleObject*>(obj)->ob_item;
-            n = PyTuple_GET_SIZE(obj);
-        } else if (convert && read_buffer(obj)) {
-            return true;
-        } else if (PyObject* values = convert ? series_values(obj) : nullptr) {
-            // A pandas Series is read by position, as its values: the array
-            // it holds, never Series[i], which looks i up as a label.
-            const object array = reinterpret_steal<object>(values);
-            return read_buffer(values) || standard::load(array, convert);
-        } else {
-            return standard::load(src, convert);
-        }
-        if (!read_exact(items, n, convert)) return standard::load(src, convert);
-        return true;
+        number_lists::Buffer buffer;
+        number_lists::Copy sink{value, buffer};
+        return number_lists::load(src, convert, sink);
     }
 
     // The result direction builds the same list of floats as the standard
@@ -142,297 +474,108 @@ struct type_caster<std::vector<double>> : named_list_caster<std::vector<double>,
         }
         return list;
     }
+};
 
-private:
-    // Whether obj's type is exactly module.name, without importing the module:
-    // when it was never imported, obj cannot be one.
-    static bool exact_type(PyObject* obj, const char* module, const char* name) {
-        PyObject* mod = PyImport_GetModule(str(module).ptr());
-        if (mod == nullptr) {
-            PyErr_Clear();
-            return false;
-        }
-        PyObject* type = PyObject_GetAttrString(mod, name);
-        Py_DECREF(mod);
-        if (type == nullptr) {
-            PyErr_Clear();
-            return false;
-        }
-        const bool same = reinterpret_cast<PyObject*>(Py_TYPE(obj)) == type;
-        Py_DECREF(type);
-        return same;
-    }
+// A float64 buffer is read where it lies: the caster holds the buffer (and
+// the Series' values it may belong to) until the call returns. Anything else
+// is copied as for a vector.
+template <>
+struct type_caster<tolvanex::NumberView> {
+    PYBIND11_TYPE_CASTER(tolvanex::NumberView, number_lists::name);
 
-    // A new reference to series.to_numpy() when obj is a pandas Series,
-    // nullptr otherwise. An exception from to_numpy() reaches the caller.
-    static PyObject* series_values(PyObject* obj) {
-        PyObject* pandas = PyImport_GetModule(str("pandas").ptr());
-        if (pandas == nullptr) {
-            PyErr_Clear();
-            return nullptr;
-        }
-        const object series = reinterpret_steal<object>(PyObject_GetAttrString(pandas, "Series"));
-        Py_DECREF(pandas);
-        if (!series || !PyType_Check(series.ptr()) ||
-            !PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(series.ptr()))) {
-            PyErr_Clear();
-            return nullptr;
-        }
-        PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
-        if (values == nullptr) throw error_already_set();
-        return values;
-    }
-
-    // The element types read from a buffer, by struct format character. Each
-    // gives the value the element-by-element conversion gives: the element's
-    // __float__ (numpy scalars) or PyLong_AsDouble (Python ints from
-    // array.array and memoryview), both the correctly rounded double.
-    template <typename T>
-    static double plain(T v) {
-        return static_cast<double>(v);
-    }
-
-    // numpy reads any non-zero byte of a bool array as True.
-    static double bool_byte(unsigned char b) { return b != 0 ? 1.0 : 0.0; }
-
-    // IEEE half precision to double bit by bit, as numpy's float16 scalar
-    // converts (every half is exactly a double; a NaN keeps its sign and
-    // payload, a signalling one is not quietened).
-    static double half(std::uint16_t h16) {
-        const std::uint64_t h = h16;
-        const std::uint64_t sign = (h & 0x8000u) << 48;
-        const std::uint64_t exponent = (h >> 10) & 0x1fu;
-        const std::uint64_t fraction = h & 0x3ffu;
-        std::uint64_t bits;
-        if (exponent == 0x1f) {
-            bits = sign | 0x7ff0000000000000u | (fraction << 42);
-        } else if (exponent == 0) {
-            // Zero or subnormal: the fraction is an exact multiple of 2^-24.
-            const double v = std::ldexp(static_cast<double>(fraction), -24);
-            std::memcpy(&bits, &v, sizeof bits);
-            bits |= sign;
-        } else {
-            bits = sign | ((exponent + 1008) << 52) | (fraction << 42);
-        }
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
-
-    // Forward iterator over a buffer's elements, yielding each one's value, so
-    // that assign() sizes the storage once and writes each element once.
-    template <typename T, double (*F)(T)>
-    struct Converting {
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = double;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const double*;
-        using reference = double;
-
-        const T* p;
-
-        double operator*() const { return F(*p); }
-        Converting& operator++() {
-            ++p;
-            return *this;
-        }
-        Converting operator++(int) {
-            Converting r = *this;
-            ++p;
-            return r;
-        }
-        difference_type operator-(const Converting& o) const { return p - o.p; }
-        bool operator==(const Converting& o) const { return p == o.p; }
-        bool operator!=(const Converting& o) const { return p != o.p; }
-    };
-
-    using Widen = void (*)(const void*, Py_ssize_t, std::vector<double>&);
-
-    template <typename T, double (*F)(T) = plain<T>>
-    static void widen(const void* data, Py_ssize_t n, std::vector<double>& out) {
-        const T* p = static_cast<const T*>(data);
-        if constexpr (std::is_same<T, double>::value) {
-            out.assign(p, p + n);
-        } else {
-            out.assign(Converting<T, F>{p}, Converting<T, F>{p + n});
-        }
-    }
-
-    static Widen widening(const char* format, Py_ssize_t itemsize) {
-        if (format == nullptr) format = "B";
-        if (*format == '@') ++format;
-        if (format[0] == '\0' || format[1] != '\0') return nullptr;
-        Widen w = nullptr;
-        Py_ssize_t size = 0;
-        switch (format[0]) {
-            case 'd':
-                w = widen<double>;
-                size = sizeof(double);
-                break;
-            case 'f':
-                w = widen<float>;
-                size = sizeof(float);
-                break;
-            case 'e':
-                w = widen<std::uint16_t, half>;
-                size = 2;
-                break;
-            case '?':
-                w = widen<unsigned char, bool_byte>;
-                size = 1;
-                break;
-            case 'b':
-                w = widen<signed char>;
-                size = sizeof(signed char);
-                break;
-            case 'B':
-                w = widen<unsigned char>;
-                size = sizeof(unsigned char);
-                break;
-            case 'h':
-                w = widen<short>;
-                size = sizeof(short);
-                break;
-            case 'H':
-                w = widen<unsigned short>;
-                size = sizeof(unsigned short);
-                break;
-            case 'i':
-                w = widen<int>;
-                size = sizeof(int);
-                break;
-            case 'I':
-                w = widen<unsigned int>;
-                size = sizeof(unsigned int);
-                break;
-            case 'l':
-                w = widen<long>;
-                size = sizeof(long);
-                break;
-            case 'L':
-                w = widen<unsigned long>;
-                size = sizeof(unsigned long);
-                break;
-            case 'q':
-                w = widen<long long>;
-                size = sizeof(long long);
-                break;
-            case 'Q':
-                w = widen<unsigned long long>;
-                size = sizeof(unsigned long long);
-                break;
-            case 'n':
-                w = widen<Py_ssize_t>;
-                size = sizeof(Py_ssize_t);
-                break;
-            case 'N':
-                w = widen<std::size_t>;
-                size = sizeof(std::size_t);
-                break;
-            default: return nullptr;
-        }
-        return itemsize == size ? w : nullptr;
-    }
-
-    // A C-contiguous one-dimensional buffer of numbers from a numpy array, an
-    // array.array, a memoryview or a bytearray of exactly that type (not a
-    // subclass, whose items may differ from its buffer, as a masked array's
-    // do), read directly. Anything else, and a buffer in another byte order
-    // or of complex, object or other element types, is left to the standard
-    // conversion. Asking those exact types for a buffer runs no Python code.
-    bool read_buffer(PyObject* obj) {
-        const bool memoryview = Py_IS_TYPE(obj, &PyMemoryView_Type);
-        if (!(memoryview || PyByteArray_CheckExact(obj) || exact_type(obj, "numpy", "ndarray") ||
-              exact_type(obj, "array", "array"))) {
-            return false;
-        }
-        // The view is released however this ends, a failed allocation too.
-        struct View : Py_buffer {
-            ~View() { PyBuffer_Release(this); }
-        };
-        View view{};
-        if (PyObject_GetBuffer(obj, &view, PyBUF_RECORDS_RO) != 0) {
-            PyErr_Clear();
-            return false;
-        }
-        const bool plain = view.ndim == 1 && view.strides[0] == view.itemsize &&
-                           view.itemsize > 0 &&
-                           reinterpret_cast<std::uintptr_t>(view.buf) % view.itemsize == 0;
-        Widen w = plain ? widening(view.format, view.itemsize) : nullptr;
-        // Some interpreters' memoryview cannot read its half-precision items
-        // one by one (NotImplementedError); the standard conversion says so.
-        if (memoryview && view.format != nullptr && std::strchr(view.format, 'e') != nullptr)
-            w = nullptr;
-        if (w != nullptr) {
-            std::vector<double> out = storage::take();
-            w(view.buf, view.shape[0], out);
-            value = std::move(out);
-        }
-        return w != nullptr;
-    }
-
-    // Element by element what the standard conversion computes: an exact
-    // float's own value (PyFloat_AsDouble reads it the same way), and for an
-    // exact int, accepted only when conversion is allowed, PyLong_AsDouble,
-    // which is what int.__float__ returns. An int that PyLong_AsDouble
-    // refuses (too large for a double) is left to the standard conversion,
-    // which refuses it too.
-    bool read_exact(PyObject** items, Py_ssize_t n, bool convert) {
-        bool refused = false;
-        std::vector<double> out = storage::take();
-        // At most one allocation and a plain copy loop, with no capacity check
-        // per element; a refused element only sets the flag, read afterwards.
-        out.assign(Reader{items, convert, &refused}, Reader{items + n, convert, &refused});
-        if (refused) {
-            storage::give_back(out);
-            return false;
-        }
-        value = std::move(out);
+    bool load(handle src, bool convert) {
+        std::vector<double> copy;
+        Sink sink{{copy, held}, value, owner, small};
+        if (!number_lists::load(src, convert, sink)) return false;
+        if (!sink.in_place) value.own(std::move(copy));
         return true;
     }
 
-    // Forward iterator over the items, yielding each one's value.
-    struct Reader {
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = double;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const double*;
-        using reference = double;
+private:
+    struct Sink : number_lists::Copy {
+        tolvanex::NumberView& view;
+        object& owner;
+        double* small;
+        bool in_place = false;
 
-        PyObject** item;
-        bool convert;
-        bool* refused;
-
-        double operator*() const {
-            PyObject* e = *item;
-            if (PyFloat_CheckExact(e)) return PyFloat_AS_DOUBLE(e);
-            return other(e);
-        }
-        Reader& operator++() {
-            ++item;
-            return *this;
-        }
-        Reader operator++(int) {
-            Reader r = *this;
-            ++item;
-            return r;
-        }
-        difference_type operator-(const Reader& o) const { return item - o.item; }
-        bool operator==(const Reader& o) const { return item == o.item; }
-        bool operator!=(const Reader& o) const { return item != o.item; }
-
-        // Out of line, so the loop over floats keeps its value in a register.
-        [[gnu::noinline, gnu::cold]] double other(PyObject* e) const {
-            if (convert && PyLong_CheckExact(e)) {
-                const double d = PyLong_AsDouble(e);
-                if (d == -1.0 && PyErr_Occurred()) {
-                    PyErr_Clear();
-                    *refused = true;
-                }
-                return d;
+        // A short list goes into the caster itself: no allocation at all.
+        bool items(PyObject** items, std::size_t n, bool convert) {
+            if (n > kSmall) return Copy::items(items, n, convert);
+            const number_lists::Item item{convert, nullptr};
+            try {
+                for (std::size_t i = 0; i < n; ++i)
+                    small[i] = item(reinterpret_cast<const char*>(items + i));
+            } catch (const number_lists::Refused&) {
+                return false;
             }
-            *refused = true;
-            return 0.0;
+            view.borrow(small, sizeof(double), n);
+            in_place = true;
+            return true;
+        }
+
+        void read(number_lists::Buffer& b, object values) {
+            if (!b.float64()) return Copy::read(b, values);
+            view.borrow(b.first(), b.step(), b.size());
+            owner = std::move(values);
+            in_place = true;
+        }
+    };
+
+    static constexpr std::size_t kSmall = 16;
+    double small[kSmall];
+    object owner;
+    // Declared after owner: released before it.
+    number_lists::Buffer held;
+};
+
+// Only the length; every element is checked as a vector's conversion would
+// check it, so the same calls are refused.
+template <>
+struct type_caster<tolvanex::ListLength> {
+    PYBIND11_TYPE_CASTER(tolvanex::ListLength, number_lists::name);
+
+    bool load(handle src, bool convert) {
+        number_lists::Buffer buffer;
+        Sink sink{value, buffer};
+        return number_lists::load(src, convert, sink);
+    }
+
+private:
+    struct Sink {
+        tolvanex::ListLength& out;
+        number_lists::Buffer& buffer;
+
+        bool items(PyObject** items, std::size_t n, bool convert) {
+            for (std::size_t i = 0; i < n; ++i) {
+                // Only the elements' headers are read: ask for them early.
+                if (i + number_lists::kAhead < n)
+                    __builtin_prefetch(items[i + number_lists::kAhead]);
+                PyObject* e = items[i];
+                double v;
+                if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v))) continue;
+                try {
+                    number_lists::Item{convert, nullptr}.other(e);
+                } catch (const number_lists::Refused&) {
+                    return false;
+                }
+            }
+            out.n = n;
+            return true;
+        }
+        void read(number_lists::Buffer& b, object) {
+            out.n = b.size();
+            b.release();
+        }
+        bool each(handle src, bool convert) {
+            std::size_t n = 0;
+            // A length the vector's conversion could not hold is refused as
+            // it refuses it (MemoryError), not read for ages.
+            const auto room = [](std::size_t length) {
+                ::operator delete(::operator new(length * sizeof(double)));
+            };
+            const bool ok = number_lists::each_element(src, convert, room, [&](double) { ++n; });
+            if (ok) out.n = n;
+            return ok;
         }
     };
 };

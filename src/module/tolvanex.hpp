@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "number_view.hpp"
+
 namespace tolvanex {
 
 using Numbers = std::vector<double>;
@@ -32,7 +34,7 @@ struct Tokens {
 };
 
 // Descriptive statistics
-double mean(const Numbers& values);
+double mean(const NumberView& values);
 int max(Numbers values);
 double min(Numbers values);
 int range(Numbers values);
@@ -93,8 +95,8 @@ Numbers seasondecomp(Numbers x);
 void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2, int iterations);
 Numbers naivebayes(Numbers list1, Numbers x, Numbers y, Words words, int index);
 Numbers pca(Numbers xs, Numbers ys, int unused1, int unused2);
-double entropy(Numbers first, Numbers second);
-double gini(Numbers first, Numbers second);
+double entropy(ListLength first, ListLength second);
+double gini(ListLength first, ListLength second);
 
 // Text processing
 Folded casefold(std::string_view text);

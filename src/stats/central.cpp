@@ -9,7 +9,13 @@
 
 namespace tolvanex {
 
-double mean(const Numbers& values) { return mean_of_sum(values); }
+// One division of the sum in index order, as mean_of_sum forms it, read in
+// place.
+double mean(const NumberView& values) {
+    double sum = 0.0;
+    values.each([&sum](double v) { sum += v; });
+    return sum / static_cast<double>(values.size());
+}
 
 int max(Numbers values) {
     require_nonempty(values, "max");

@@ -1,7 +1,7 @@
-// Test-only extension module _tolvanex_probe: one function bound twice, once
-// through the number-list caster that tolvanex uses and once through the
-// binding layer's standard list conversion, so a test can call both on the
-// same inputs and compare values and exceptions; and the shared powers
+// Test-only extension module _tolvanex_probe: the same functions bound twice,
+// once through the number-list casters that tolvanex uses and once through
+// the binding layer's standard list conversion, so a test can call both on
+// the same inputs and compare values and exceptions; and the shared powers
 // (powers_probe.cpp). It keeps tolvanex's own namespace free of test
 // functions.
 #include "../../src/module/number_list_caster.hpp"
@@ -63,6 +63,22 @@ PYBIND11_MODULE(_tolvanex_probe, m) {
     auto standard = m.def_submodule("standard");
     fast.def("echo", [](FastNumbers v) { return v; }, "echo");
     standard.def("echo", [](StandardNumbers v) { return v; }, "echo");
+    // The values as a view reads them, and as many zeros as a length counts.
+    fast.def(
+        "view",
+        [](const tolvanex::NumberView& v) {
+            FastNumbers r;
+            v.each([&r](double e) { r.push_back(e); });
+            return r;
+        },
+        "view");
+    standard.def("view", [](StandardNumbers v) { return v; }, "view");
+    fast.def("length", [](tolvanex::ListLength v) { return FastNumbers(v.size()); }, "length");
+    standard.def("length", [](StandardNumbers v) { return StandardNumbers(v.size()); }, "length");
+    // No conversion: only what is a float already (tolvanex itself never asks).
+    namespace py = pybind11;
+    fast.def("strict", [](FastNumbers v) { return v; }, "strict", py::arg().noconvert());
+    standard.def("strict", [](StandardNumbers v) { return v; }, "strict", py::arg().noconvert());
     fast.def(
         "pair",
         [](const FastNumbers& a, FastNumbers& b) {

@@ -1,7 +1,10 @@
-"""The fast number-list conversion against the binding layer's standard one.
+"""The fast number-list conversions against the binding layer's standard one.
 
-`_tolvanex_probe` binds the same functions twice: `fast.*` through the caster
-tolvanex uses, `standard.*` through the standard list conversion. Every input
+`_tolvanex_probe` binds the same functions twice: `fast.*` through the casters
+tolvanex uses, `standard.*` through the standard list conversion. `echo`
+returns the converted vector, `view` the values as a read-in-place view gives
+them, `length` as many zeros as the length-only conversion counts, and
+`strict` is `echo` with conversion turned off for its argument. Every input
 below goes to both, built afresh for each call (some inputs change themselves
 while they are read), and both must agree on the returned values to the last
 bit, on the exception type and text, on the warnings raised, and on every side
@@ -13,7 +16,10 @@ import enum
 import fractions
 import math
 import re
+import signal
 import struct
+import sys
+import time
 import warnings
 
 import pytest
@@ -174,6 +180,9 @@ ELEMENTS = {
 }
 
 
+FUNCTIONS = ["echo", "view", "length", "strict"]
+
+
 @pytest.mark.parametrize("kind", ELEMENTS, ids=list(ELEMENTS))
 @pytest.mark.parametrize("position", ["alone", "first", "last"])
 @pytest.mark.parametrize("container", [list, tuple])
@@ -185,7 +194,8 @@ def test_each_element_kind(kind, position, container):
         items = {"alone": [e], "first": [e, 1.5, 2], "last": [1.5, 2, e]}[position]
         return (container(items),)
 
-    agree(make)
+    for fn_name in FUNCTIONS:
+        agree(make, fn_name)
 
 
 # Containers ---------------------------------------------------------------
@@ -262,7 +272,8 @@ CONTAINERS = {
 
 @pytest.mark.parametrize("kind", CONTAINERS, ids=list(CONTAINERS))
 def test_each_container_kind(kind):
-    agree(lambda log: (CONTAINERS[kind](log),))
+    for fn_name in FUNCTIONS:
+        agree(lambda log: (CONTAINERS[kind](log),), fn_name)
 
 
 class Appending:
@@ -306,7 +317,8 @@ def test_list_mutated_while_it_is_read(mutator, where):
         target[where] = mutator(target, log)
         return (target,)
 
-    agree(make)
+    for fn_name in ("echo", "view", "length"):
+        agree(make, fn_name)
 
 
 def test_two_arguments_and_reference_parameters():
@@ -325,12 +337,15 @@ def test_keywords_and_argument_counts():
     assert outcome(probe.fast.echo, [1.0], [2.0]) == outcome(probe.standard.echo, [1.0], [2.0])
 
 
-def test_large_lists():
+@pytest.mark.parametrize("fn_name", ["echo", "length"])  # a long list is viewed through a copy
+def test_large_lists(fn_name):
     floats = [i * 0.37 - 1000.0 for i in range(100_000)]
-    agree(lambda log: (floats,))
-    agree(lambda log: (list(range(-50_000, 50_000)),))
-    agree(lambda log: (tuple(floats[:-1] + [2**1024]),))
-    agree(lambda log: (floats[:-1] + [True],))
+    # Small ints are read directly, larger ones (2**30 and up) as before.
+    ints = list(range(-50_000, 50_000)) + [2**30 - 1, -(2**30) + 1, 2**30, -(2**30), 2**53 + 1, 2**62 + 1]
+    agree(lambda log: (floats,), fn_name)
+    agree(lambda log: (ints,), fn_name)
+    agree(lambda log: (tuple(floats[:-1] + [2**1024]),), fn_name)
+    agree(lambda log: (floats[:-1] + [True],), fn_name)
 
 
 scalars = st.one_of(
@@ -344,9 +359,9 @@ scalars = st.one_of(
 
 
 @settings(max_examples=fuzz_examples(300), deadline=None)
-@given(st.lists(scalars, max_size=20), st.sampled_from([list, tuple, PlainList]))
-def test_generated_lists(items, container):
-    agree(lambda log: (container(items),))
+@given(st.lists(scalars, max_size=20), st.sampled_from([list, tuple, PlainList]), st.sampled_from(FUNCTIONS))
+def test_generated_lists(items, container, fn_name):
+    agree(lambda log: (container(items),), fn_name)
 
 
 # Buffers: numpy arrays, array.array, memoryview ------------------------------
@@ -362,10 +377,21 @@ def bits(result):
     return result
 
 
-def agree_bits(make):
-    fast, std = (outcome(m.echo, make()) for m in (probe.fast, probe.standard))
+def agree_bits(make, fn_name="echo"):
+    fast, std = (outcome(getattr(m, fn_name), make()) for m in (probe.fast, probe.standard))
     assert (bits(fast[0]), fast[1]) == (bits(std[0]), std[1])
     return std[0]
+
+
+def refused_as_complex(make, fn_name):
+    """Complex numbers are refused, where the standard conversion keeps their
+    real part and only warns (or, for a memoryview, cannot read them)."""
+    fast, std = (outcome(getattr(m, fn_name), make()) for m in (probe.fast, probe.standard))
+    refused = fast[0][:2] == ("raised", TypeError) and fast[1] == [] and fast[0][2].startswith(
+        f"{fn_name}(): incompatible function arguments")
+    if std[0][0] == "value" and std[0][1]:
+        assert any("complex" in text.lower() for _, text in std[1])
+    assert refused or (fast == std and std[0][0] == "raised")
 
 
 def numpy_values(np, dtype):
@@ -441,7 +467,8 @@ def every_numpy_dtype(np):
     return sorted(seen, key=str)
 
 
-def test_numpy_arrays_of_every_dtype_in_every_layout():
+@pytest.mark.parametrize("fn_name", ["echo", "view", "length"])
+def test_numpy_arrays_of_every_dtype_in_every_layout(fn_name):
     np = pytest.importorskip("numpy")
     accepted = set()
     for dtype in every_numpy_dtype(np):
@@ -450,7 +477,10 @@ def test_numpy_arrays_of_every_dtype_in_every_layout():
                 with warnings.catch_warnings():
                     warnings.simplefilter("ignore")  # masked and byte-swapped views warn on creation only
                     make()
-                result = agree_bits(make)
+                if dtype.kind == "c":
+                    refused_as_complex(make, fn_name)
+                    continue
+                result = agree_bits(make, fn_name)
             except AssertionError as e:
                 raise AssertionError(f"{dtype} {layout}") from e
             if result[0] == "value":
@@ -476,16 +506,18 @@ def test_array_module_and_memoryview_buffers():
             values = [low, high, 0, 1]
         for make in (lambda: array.array(code, values), lambda: memoryview(array.array(code, values)),
                      lambda: memoryview(array.array(code, values))[::-1]):
-            try:
-                agree_bits(make)
-            except AssertionError as e:
-                raise AssertionError(code) from e
+            for fn_name in ("echo", "view", "length"):
+                try:
+                    agree_bits(make, fn_name)
+                except AssertionError as e:
+                    raise AssertionError(code, fn_name) from e
     raw = bytes(range(256)) * 2
     for make in (lambda: memoryview(raw), lambda: memoryview(raw).cast("d"), lambda: memoryview(raw).cast("c"),
                  lambda: memoryview(raw).cast("B", shape=[16, 32]),
                  lambda: memoryview(raw).cast("?"), lambda: memoryview(bytearray(raw)).cast("q"),
                  lambda: bytearray(raw), lambda: memoryview(b""), lambda: bytes(raw)):
-        agree_bits(make)
+        for fn_name in ("echo", "view", "length"):
+            agree_bits(make, fn_name)
 
 
 def test_large_arrays():
@@ -496,6 +528,10 @@ def test_large_arrays():
               rng.integers(0, 2**64 - 1, 100_000, dtype=np.uint64, endpoint=True),
               rng.integers(0, 2**16, 100_000, dtype=np.uint16).view(np.float16)):
         agree_bits(a.copy)
+        agree_bits(lambda: a[::-3], "view")  # noqa: B023  (called at once)
+    b = rng.standard_normal(100_001)
+    for make in (lambda: b[::2], lambda: b[::-1], lambda: b[7:-7:5], lambda: np.broadcast_to(b[:1], 1000)):
+        agree_bits(make, "view")
 
 
 # pandas Series: read by position, as their values ------------------------------
@@ -531,6 +567,9 @@ def test_pandas_series_by_position():
         assert same(tv.mean(series), tv.mean(expected)), kind
 
 
+FRAME_REFUSED = "expected a Series or a list of numbers, got a DataFrame (pass one of its columns)"
+
+
 def test_pandas_values_that_cannot_convert_are_refused():
     pd = pytest.importorskip("pandas")
     for series in (pd.Series(["1.5", "2"]), pd.Series([1.0, "x"], dtype=object), pd.Series([1.0, None], dtype=object)):
@@ -543,9 +582,14 @@ def test_pandas_values_that_cannot_convert_are_refused():
 
     with pytest.raises(RuntimeError, match="^no values here$"):
         probe.fast.echo(NoValues([1.0]))
-    # A DataFrame is no number list; it is left to the standard conversion.
-    frame = pd.DataFrame({"a": [1.0, 2.0]})
-    agree(lambda log: (frame,))
+    # A DataFrame is no number list: one of its columns is. (The standard
+    # conversion would look up a column labelled 0.)
+    for frame in (pd.DataFrame({"a": [1.0, 2.0]}), pd.DataFrame({0: [1.0], 1: [2.0]}), pd.DataFrame()):
+        for fn in (probe.fast.echo, probe.fast.view, probe.fast.length, tv.mean, tv.entropy):
+            args = (frame,) if fn is not tv.entropy else ([1.0], frame)
+            with pytest.raises(TypeError) as refused:
+                fn(*args)
+            assert str(refused.value) == FRAME_REFUSED
 
 
 def test_module_functions_take_arrays_and_series(traced):
@@ -570,3 +614,78 @@ def test_module_functions_take_the_same_inputs():
         tv.mean([1.0, 2**1024])
     with pytest.raises(TypeError, match=r"^mean\(\): incompatible function arguments"):
         tv.mean((1.0, "2"))
+
+
+def test_module_reads_arrays_in_place_with_the_list_values():
+    """mean reads a float64 array where it lies, through its stride; the
+    result is the list path's to the bit."""
+    np = pytest.importorskip("numpy")
+    b = np.random.default_rng(7).standard_normal(10_001) * 1e6
+    for a in (b, b[::2], b[::-1], b[3::-7], np.frombuffer(b"\0" + b.tobytes(), offset=1),
+              np.stack([b, b], axis=1)[:, 1], b[:0], np.broadcast_to(b[:1], 5), b.astype(np.float32)[::3]):
+        assert same(tv.mean(a), tv.mean(a.tolist()))
+        assert same(tv.entropy(a, b[:3]), tv.entropy(a.tolist(), [0, 0, 0]))
+
+
+@pytest.mark.parametrize("values", [
+    pytest.param(lambda np: np.array([1 + 5j, 3 - 5j]), id="complex128"),
+    pytest.param(lambda np: np.array([1, 3], dtype=np.complex64)[::-1], id="complex64 reversed"),
+    pytest.param(lambda np: [1 + 5j, 3 - 5j], id="list of complex"),
+    pytest.param(lambda np: list(np.array([1, 3], dtype=np.complex64)), id="list of numpy complex"),
+])
+def test_complex_numbers_are_refused(values):
+    np = pytest.importorskip("numpy")
+    pd = pytest.importorskip("pandas")
+    for arg in (values(np), pd.Series(values(np))):
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            for fn, args in ((tv.mean, (arg,)), (tv.stdev, (arg,)), (tv.gini, ([1.0], arg))):
+                with pytest.raises(TypeError, match=rf"^{fn.__name__}\(\): incompatible function arguments"):
+                    fn(*args)
+
+
+class Endless:
+    """A sequence that claims a length no memory holds."""
+
+    def __init__(self, length):
+        self.length = length
+
+    def __len__(self):
+        return self.length
+
+    def __getitem__(self, i):
+        if i >= 3:
+            raise IndexError(i)
+        return 1.0
+
+
+@pytest.mark.parametrize("length", [2**61, 2**62, sys.maxsize])
+def test_a_huge_length_is_a_memory_error(length):
+    for fn in (probe.fast.echo, probe.fast.view, probe.fast.length, tv.mean, tv.entropy, tv.median):
+        args = (Endless(length),) if fn is not tv.entropy else (Endless(length), [])
+        with pytest.raises(MemoryError):
+            fn(*args)
+
+
+@pytest.mark.parametrize("fn", [tv.mean, tv.entropy])
+def test_a_long_conversion_can_be_interrupted(fn):
+    """A signal (here SIGALRM from a real timer, its handler raising as
+    Ctrl-C's does) stops the element-by-element conversion of 10**7
+    Decimals, which takes seconds, within 0.2 s."""
+    values = [decimal.Decimal("0.1")] * 10**7
+    args = (values,) if fn is not tv.entropy else (values, values)
+
+    def interrupt(signum, frame):
+        raise KeyboardInterrupt
+
+    previous = signal.signal(signal.SIGALRM, interrupt)
+    try:
+        due = time.monotonic() + 0.1
+        signal.setitimer(signal.ITIMER_REAL, 0.1)
+        with pytest.raises(KeyboardInterrupt):
+            fn(*args)
+        late = time.monotonic() - due
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, previous)
+    assert late < 0.2

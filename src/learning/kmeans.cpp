@@ -4,8 +4,9 @@
 #include <iostream>
 #include <string>
 
-#include "../module/support.hpp"
+#include "../module/numeric/checks.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 
 namespace tolvanex {
 

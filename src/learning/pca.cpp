@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "../module/support.hpp"
+#include "../module/numeric/checks.hpp"
+#include "../module/numeric/means.hpp"
 #include "../module/tolvanex.hpp"
 
 namespace tolvanex {

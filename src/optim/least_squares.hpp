@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../module/support.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 
 namespace tolvanex {
 

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <iostream>
 
-#include "../module/support.hpp"
+#include "../module/numeric/checks.hpp"
+#include "../module/numeric/means.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 #include "least_squares.hpp"
 
 namespace tolvanex {

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../module/support.hpp"
+#include "../module/numeric/checks.hpp"
+#include "../module/numeric/means.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 
 namespace tolvanex {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "../module/support.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 #include "words.hpp"
 
 namespace tolvanex {

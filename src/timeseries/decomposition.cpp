@@ -1,8 +1,9 @@
 // seasondecomp: every element is its own season; all sums first, trace after.
 #include <cstddef>
 
-#include "../module/support.hpp"
+#include "../module/numeric/means.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 
 namespace tolvanex {
 

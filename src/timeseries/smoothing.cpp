@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <iostream>
 
-#include "../module/support.hpp"
+#include "../module/numeric/checks.hpp"
 #include "../module/tolvanex.hpp"
+#include "../module/trace/trace.hpp"
 
 namespace tolvanex {
 

@@ -1,8 +1,8 @@
-// Differential check of numfmt::put against the stream that writes the trace.
+// Differential check of numfmt::format_number against the stream that writes the trace.
 //
 //   number_format_diff COUNT [SEED]   about COUNT values of every kind; exits 1
 //                                     on the first difference, printing it
-//   number_format_diff time COUNT     nanoseconds per double, put vs stream
+//   number_format_diff time COUNT     nanoseconds per double, format_number vs stream
 //   number_format_diff locale         formats one double with std::cout in a
 //                                     locale whose decimal point is ','
 //                                     (built with the check macro, this aborts)
@@ -25,7 +25,7 @@
 #include <streambuf>
 #include <string>
 
-#include "../../src/module/number_format.hpp"
+#include "../../src/module/trace/number_format.hpp"
 
 namespace numfmt = tolvanex::numfmt;
 
@@ -46,15 +46,16 @@ void check(T v) {
     ref_buf.reset();
     ref << v;
     char out[numfmt::kMax];
-    const std::size_t n = static_cast<std::size_t>(numfmt::put(out, v) - out);
+    const std::size_t n = static_cast<std::size_t>(numfmt::format_number(out, v) - out);
     ++checked;
     if (n != ref_buf.size() || std::memcmp(out, ref_buf.data, n) != 0) {
         std::string shown(ref_buf.data, ref_buf.size());
         double d = static_cast<double>(v);
         std::uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        std::printf("MISMATCH value %.17g (bits %016" PRIx64 "): stream \"%s\", put \"%.*s\"\n", d,
-                    bits, shown.c_str(), static_cast<int>(n), out);
+        std::printf("MISMATCH value %.17g (bits %016" PRIx64
+                    "): stream \"%s\", format_number \"%.*s\"\n",
+                    d, bits, shown.c_str(), static_cast<int>(n), out);
         std::exit(1);
     }
 }
@@ -191,7 +192,7 @@ void run(std::uint64_t count, std::uint64_t seed) {
     check(1.5f);
 }
 
-// Nanoseconds per value for put and for the stream, over the same doubles.
+// Nanoseconds per value for format_number and for the stream, over the same doubles.
 void time(std::uint64_t count) {
     std::mt19937_64 rng(1);
     std::uniform_real_distribution<double> unit(0.5, 5.0);
@@ -201,7 +202,7 @@ void time(std::uint64_t count) {
     char out[numfmt::kMax];
     std::uint64_t sink = 0;
     auto t0 = std::chrono::steady_clock::now();
-    for (double x : v) sink += static_cast<std::uint64_t>(numfmt::put(out, x) - out);
+    for (double x : v) sink += static_cast<std::uint64_t>(numfmt::format_number(out, x) - out);
     auto t1 = std::chrono::steady_clock::now();
     for (double x : v) {
         ref_buf.reset();
@@ -211,8 +212,8 @@ void time(std::uint64_t count) {
     auto t2 = std::chrono::steady_clock::now();
     const double a = std::chrono::duration<double, std::nano>(t1 - t0).count() / count;
     const double b = std::chrono::duration<double, std::nano>(t2 - t1).count() / count;
-    std::printf("put %.1f ns, stream %.1f ns per double (ratio %.3f; %llu bytes)\n", a, b, a / b,
-                static_cast<unsigned long long>(sink));
+    std::printf("format_number %.1f ns, stream %.1f ns per double (ratio %.3f; %llu bytes)\n", a, b,
+                a / b, static_cast<unsigned long long>(sink));
 }
 
 struct Comma : std::numpunct<char> {
@@ -226,7 +227,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "locale") == 0) {
         std::cout.imbue(std::locale(std::locale::classic(), new Comma));
         char out[numfmt::kMax];
-        const std::size_t n = static_cast<std::size_t>(numfmt::put(out, 0.25) - out);
+        const std::size_t n = static_cast<std::size_t>(numfmt::format_number(out, 0.25) - out);
         std::printf("%.*s\n", static_cast<int>(n), out);
         return 0;
     }

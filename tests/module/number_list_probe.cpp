@@ -4,7 +4,7 @@
 // the same inputs and compare values and exceptions; and the shared powers
 // (powers_probe.cpp). It keeps tolvanex's own namespace free of test
 // functions.
-#include "../../src/module/number_list_caster.hpp"
+#include "../../src/module/binding/number_list_caster.hpp"
 
 #include <cstddef>
 #include <memory>

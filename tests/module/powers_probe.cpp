@@ -2,8 +2,8 @@
 // elementwise and as the block-wise sums the statistics use.
 #include <pybind11/pybind11.h>
 
-#include "../../src/module/number_list_caster.hpp"
-#include "../../src/module/powers.hpp"
+#include "../../src/module/binding/number_list_caster.hpp"
+#include "../../src/module/numeric/powers.hpp"
 
 #include <cmath>
 #include <vector>

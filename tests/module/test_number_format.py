@@ -66,6 +66,6 @@ def test_check_mode_stops_on_a_difference(build):
     # checking build must notice and stop, the plain build must not check.
     checking = run(build("-DTOLVANEX_CHECK_NUMBER_FORMAT"), "locale")
     assert checking.returncode == -signal.SIGABRT
-    assert 'stream wrote "0,25", put wrote "0.25"' in checking.stderr
+    assert 'stream wrote "0,25", format_number wrote "0.25"' in checking.stderr
     plain = run(build(), "locale")
     assert (plain.returncode, plain.stdout) == (0, "0.25\n")

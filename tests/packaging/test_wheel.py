@@ -61,7 +61,7 @@ def sdist(tmp_path_factory):
 def test_sdist_holds_the_sources(sdist):
     with tarfile.open(sdist) as tar:
         names = {name.split("/", 1)[1] for name in tar.getnames() if "/" in name}
-    for needed in ("pyproject.toml", "CMakeLists.txt", "README.md", "src/module/module.cpp",
+    for needed in ("pyproject.toml", "CMakeLists.txt", "README.md", "src/module/binding/module.cpp",
                    "src/module/tolvanex.hpp", "src/module/tolvanex.pyi", "examples/tour.py"):
         assert needed in names
 

@@ -9,11 +9,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "../tolvanex.hpp"
+#include "../trace/trace_sink.hpp"
 #include "number_list_caster.hpp"
 #include "refusals.hpp"
 #include "text_caster.hpp"
-#include "tolvanex.hpp"
-#include "trace_sink.hpp"
 
 namespace tv = tolvanex;
 

@@ -11,8 +11,8 @@
 
 #include <cstring>
 
-#include "../text/words.hpp"
-#include "tolvanex.hpp"
+#include "../../text/words.hpp"
+#include "../tolvanex.hpp"
 
 namespace pybind11 {
 namespace detail {

@@ -47,7 +47,7 @@
 #include <utility>
 #include <vector>
 
-#include "number_view.hpp"
+#include "../number_view.hpp"
 
 namespace pybind11 {
 namespace detail {

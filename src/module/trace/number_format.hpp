@@ -13,10 +13,10 @@
 // Strings are not formatted: the stream writes a std::string's bytes as they
 // are (NULs included) and a C string up to its NUL.
 //
-// Each put writes into a caller's buffer of at least kMax bytes and returns
+// Each format_number writes into a caller's buffer of at least kMax bytes and returns
 // the end of what it wrote; nothing is NUL-terminated.
 //
-// With TOLVANEX_CHECK_NUMBER_FORMAT defined, every put also formats its value
+// With TOLVANEX_CHECK_NUMBER_FORMAT defined, every format_number also formats its value
 // through a string stream that has std::cout's locale and default flags, and
 // aborts the process on any difference (tools/sanitize builds this way, so the
 // whole suite checks every traced number).
@@ -54,9 +54,10 @@ char* checked(char* begin, char* end, T v) {
     const std::string expected = stream.str();
     const std::size_t got = static_cast<std::size_t>(end - begin);
     if (got > kMax || expected.size() != got || std::memcmp(expected.data(), begin, got) != 0) {
-        std::fprintf(stderr,
-                     "tolvanex: number format mismatch: stream wrote \"%s\", put wrote \"%.*s\"\n",
-                     expected.c_str(), static_cast<int>(got), begin);
+        std::fprintf(
+            stderr,
+            "tolvanex: number format mismatch: stream wrote \"%s\", format_number wrote \"%.*s\"\n",
+            expected.c_str(), static_cast<int>(got), begin);
         std::abort();
     }
     return end;
@@ -185,7 +186,7 @@ inline char* real(char* out, double v) {
 
 }  // namespace detail
 
-inline char* put(char* out, double v) {
+inline char* format_number(char* out, double v) {
     char* end = nullptr;
 #if defined(__SIZEOF_INT128__)
     end = detail::usual(out, v);
@@ -194,29 +195,35 @@ inline char* put(char* out, double v) {
     TOLVANEX_NUMFMT_RETURN(out, end, v);
 }
 
-inline char* put(char* out, int v) { TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v); }
-inline char* put(char* out, unsigned v) { TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v); }
-inline char* put(char* out, long v) { TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v); }
-inline char* put(char* out, unsigned long v) {
+inline char* format_number(char* out, int v) {
     TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
 }
-inline char* put(char* out, long long v) {
+inline char* format_number(char* out, unsigned v) {
     TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
 }
-inline char* put(char* out, unsigned long long v) {
+inline char* format_number(char* out, long v) {
+    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
+}
+inline char* format_number(char* out, unsigned long v) {
+    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
+}
+inline char* format_number(char* out, long long v) {
+    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
+}
+inline char* format_number(char* out, unsigned long long v) {
     TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
 }
 
 // The stream writes characters as themselves, not as numbers.
-inline char* put(char* out, char v) {
+inline char* format_number(char* out, char v) {
     *out = v;
     TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
 }
-inline char* put(char* out, signed char v) {
+inline char* format_number(char* out, signed char v) {
     *out = static_cast<char>(v);
     TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
 }
-inline char* put(char* out, unsigned char v) {
+inline char* format_number(char* out, unsigned char v) {
     *out = static_cast<char>(v);
     TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
 }

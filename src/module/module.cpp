@@ -46,6 +46,7 @@ constexpr auto printing = &Printing<F>::call;
 }  // namespace
 
 PYBIND11_MODULE(tolvanex, m) {
+    tv::trace_io::init();
     m.def("mean", &tv::mean, "Mean of a list of numbers");
     m.def("euclidean", printing<&tv::euclidean>, "Euclidean Distance");
     m.def("chebyshev", printing<&tv::chebyshev>, "Chebyshev Distance");

@@ -1,8 +1,10 @@
 // The per-call trace sink and the interrupt checks (see trace_sink.hpp).
 #include "trace_sink.hpp"
 
-#include <pybind11/pybind11.h>
+#include <limits.h>
 #include <pthread.h>
+#include <pybind11/pybind11.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,7 +130,8 @@ public:
             std::size_t send = n;
             if (!last && route_ != Route::line) {
                 const void* nl = memrchr(pbase(), '\n', n);
-                if (nl != nullptr) send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
+                if (nl != nullptr)
+                    send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
             }
             if (route_ == Route::python)
                 keep = (n - send) + write_python(send, last);
@@ -183,12 +186,39 @@ private:
     void write_fd(const char* p, std::size_t n) {
         if (!started_) {
             started_ = true;
+            on_pipe_ = -1;
             // What the program printed before this call comes first.
             PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
             if (r == nullptr) return fail();
             Py_DECREF(r);
             std::fflush(stdout);
         }
+        // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes:
+        // a larger one may be split wherever the pipe fills, and another
+        // process's writes come in between. Into a pipe, a block goes in
+        // pieces of whole lines that fit.
+        if (route_ == Route::block && n > PIPE_BUF) {
+            if (on_pipe_ < 0) {
+                struct stat st;
+                on_pipe_ = fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
+            }
+            while (on_pipe_ == 1 && n > PIPE_BUF && !dead_) {
+                std::size_t m = PIPE_BUF;
+                if (const void* nl = memrchr(p, '\n', PIPE_BUF))
+                    m = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
+                else if (const void* end = std::memchr(p + PIPE_BUF, '\n', n - PIPE_BUF))
+                    m = static_cast<std::size_t>(static_cast<const char*>(end) - p) + 1;
+                else
+                    m = n;
+                write_all(p, m);
+                p += m;
+                n -= m;
+            }
+        }
+        if (!dead_) write_all(p, n);
+    }
+
+    void write_all(const char* p, std::size_t n) {
         while (n > 0) {
             // A signal that came while the last write was partly done (or
             // between writes) is seen here, not after a write that may block
@@ -232,6 +262,7 @@ private:
     Route route_ = Route::drop;
     PyObject* out_ = nullptr;  // sys.stdout as the call found it (a strong reference held by Call)
     bool started_ = false;     // fd 1 written to in this call
+    int on_pipe_ = -1;         // fd 1 is a pipe (-1: not looked at in this call)
     bool dead_ = false;        // a write failed: drop the rest and stop the work
     std::optional<py::error_already_set> failure_;
 };
@@ -246,7 +277,7 @@ std::recursive_mutex trace_lock;
 int depth = 0;
 std::thread::id owner;  // the thread inside printing calls
 Sink* current = nullptr;
-Sink* outermost = nullptr;            // reused by every outermost call
+Sink* outermost = nullptr;           // reused by every outermost call
 std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing calls
 
 // What is known of the last io.TextIOWrapper seen as sys.stdout: whether it

@@ -712,3 +712,72 @@ def test_buffering_follows_reconfigure_at_every_call():
         while message := ours.recv(1 << 17):
             writes.append(message)
     assert writes == [b"9\n16\n"] + [b"1\n"] * 5 + [b"4\n" * 5]
+
+
+# ------------------------------------------------- ThreadSanitizer stress
+
+STRESS = """
+    import contextlib, io, sys, threading, time
+    import tolvanex as tv
+
+    CALLS = [
+        (tv.stopwords, ("alpha " * 3000,)),
+        (tv.euclidean, ([0.0] * 20000, [2.0] * 20000)),
+        (tv.mode, ([7.0] * 2000,)),
+        (tv.median, ([3.0, 1.0, 2.0] * 500,)),
+    ]
+
+    class Yielding(io.StringIO):
+        def write(self, s):
+            time.sleep(0)
+            return super().write(s)
+
+    def work(fn, args):
+        for _ in range(3):
+            fn(*args)
+            tv.mean([1.0, 2.0])
+
+    def stress():
+        threads = [threading.Thread(target=work, args=CALLS[i % len(CALLS)]) for i in range(8)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+
+    stress()  # fd 1, written without the interpreter lock
+    with contextlib.redirect_stdout(Yielding()):
+        stress()  # sys.stdout.write
+    sys.stderr.write("done\\n")
+"""
+
+
+def tsan_runtime():
+    cxx = shutil.which("g++") or shutil.which("c++")
+    if cxx is None:
+        return None
+    path = subprocess.run([cxx, "-print-file-name=libtsan.so"], capture_output=True, text=True).stdout.strip()
+    return path if os.path.isabs(path) and os.path.exists(path) else None
+
+
+@pytest.mark.slow
+@pytest.mark.skipif(tsan_runtime() is None, reason="no ThreadSanitizer runtime")
+def test_eight_threads_under_thread_sanitizer():
+    build = os.path.join(ROOT, "build-tsan")
+    cmake = shutil.which("cmake", path=os.path.dirname(sys.executable) + os.pathsep + os.environ.get("PATH", ""))
+    pybind11_dir = subprocess.run([sys.executable, "-m", "pybind11", "--cmakedir"], capture_output=True,
+                                  text=True, check=True).stdout.strip()
+    generator = ["-G", "Ninja"] if shutil.which("ninja") else []
+    subprocess.run([cmake, "-S", ROOT, "-B", build, *generator, "-DCMAKE_BUILD_TYPE=Release",
+                    f"-Dpybind11_DIR={pybind11_dir}", f"-DPython_EXECUTABLE={sys.executable}",
+                    "-DTOLVANEX_EXTRA_FLAGS=-fsanitize=thread;-g", "-DTOLVANEX_EXTRA_LINK_FLAGS=-fsanitize=thread"],
+                   check=True, capture_output=True, timeout=600)
+    subprocess.run([cmake, "--build", build, "-j2"], check=True, capture_output=True, timeout=3600)
+    env = child_env()
+    env["PYTHONPATH"] = build
+    env["LD_PRELOAD"] = tsan_runtime()
+    supp = os.path.join(os.path.dirname(__file__), "tsan.supp")
+    env["TSAN_OPTIONS"] = f"suppressions={supp}:halt_on_error=0:exitcode=66"
+    out = subprocess.run([sys.executable, "-c", textwrap.dedent(STRESS)], env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True, timeout=600)
+    assert "ThreadSanitizer" not in out.stderr, out.stderr
+    assert out.returncode == 0 and out.stderr == "done\n", out.stderr

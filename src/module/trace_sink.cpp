@@ -4,6 +4,9 @@
 #include <limits.h>
 #include <pthread.h>
 #include <pybind11/pybind11.h>
+#if PY_VERSION_HEX < 0x030C0000
+#include <structmember.h>  // PyMemberDef, in Python.h from 3.12
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -33,8 +38,8 @@ struct Names {
     PyObject* fileno;
     PyObject* buffer;
     PyObject* raw;
-    PyObject* encoding;
-    PyObject* line_buffering;
+    PyObject* encoding;        // TextIOWrapper's own descriptors of these
+    PyObject* line_buffering;  // (read through them, with no lookup by name)
     PyObject* write_through;
     PyTypeObject* text_io;   // io.TextIOWrapper
     PyTypeObject* buffered;  // io.BufferedWriter
@@ -48,6 +53,16 @@ PyTypeObject* io_type(PyObject* io, const char* name) {
     return reinterpret_cast<PyTypeObject*>(t);
 }
 
+PyObject* descriptor(PyTypeObject* type, const char* name) {
+    PyObject* d = PyObject_GetAttrString(reinterpret_cast<PyObject*>(type), name);
+    if (d == nullptr) throw py::error_already_set();
+    if (Py_TYPE(d)->tp_descr_get == nullptr) {
+        Py_DECREF(d);
+        throw std::runtime_error(std::string("io.TextIOWrapper.") + name + " is not a descriptor");
+    }
+    return d;
+}
+
 // Made at import, with the interpreter lock held.
 const Names* made = nullptr;
 
@@ -56,6 +71,7 @@ void make_names() {
     PyObject* dict = PyModule_GetDict(sys);
     Py_INCREF(dict);
     py::module_ io = py::module_::import("io");
+    PyTypeObject* text_io = io_type(io.ptr(), "TextIOWrapper");
     PyObject* utf8 = PyCodec_Encoder("utf-8");
     if (utf8 == nullptr) throw py::error_already_set();
     made = new Names{dict,
@@ -65,10 +81,10 @@ void make_names() {
                      PyUnicode_InternFromString("fileno"),
                      PyUnicode_InternFromString("buffer"),
                      PyUnicode_InternFromString("raw"),
-                     PyUnicode_InternFromString("encoding"),
-                     PyUnicode_InternFromString("line_buffering"),
-                     PyUnicode_InternFromString("write_through"),
-                     io_type(io.ptr(), "TextIOWrapper"),
+                     descriptor(text_io, "encoding"),
+                     descriptor(text_io, "line_buffering"),
+                     descriptor(text_io, "write_through"),
+                     text_io,
                      io_type(io.ptr(), "BufferedWriter"),
                      io_type(io.ptr(), "FileIO"),
                      utf8};
@@ -91,17 +107,6 @@ enum class Route {
     python,  // sys.stdout.write
     drop,    // sys.stdout is None
 };
-
-// write(2) with the interpreter lock released: the reader of a full pipe may
-// be a thread of this process that needs it.
-ssize_t write_unlocked(const char* p, std::size_t n) {
-    ssize_t w;
-    int error;
-    Py_BEGIN_ALLOW_THREADS w = ::write(1, p, n);
-    error = errno;
-    Py_END_ALLOW_THREADS errno = error;
-    return w;
-}
 
 }  // namespace
 
@@ -192,6 +197,9 @@ private:
             if (r == nullptr) return fail();
             Py_DECREF(r);
             std::fflush(stdout);
+            me_ = PyThreadState_Get();
+            interp_ = PyThreadState_GetInterpreter(me_);
+            interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
         }
         // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes:
         // a larger one may be split wherever the pipe fills, and another
@@ -218,13 +226,35 @@ private:
         if (!dead_) write_all(p, n);
     }
 
+    // Whether another thread has a Python thread state, and so may wait for
+    // the interpreter lock. Thread states are added and removed by threads
+    // that hold the lock (a new thread's by the thread that starts it).
+    bool other_threads() const {
+        return interpreters_ || PyInterpreterState_ThreadHead(interp_) != me_ ||
+               PyThreadState_Next(me_) != nullptr;
+    }
+
+    // write(2), with the interpreter lock released when another thread may
+    // want it: the reader of a full pipe may be a thread of this process that
+    // needs it, and no thread waits for the length of a slow write. Alone,
+    // releasing it would only cost time (a fifth of a line's cost at -u).
+    ssize_t write_fd1(const char* p, std::size_t n) const {
+        if (!other_threads()) return ::write(1, p, n);
+        ssize_t w;
+        int error;
+        Py_BEGIN_ALLOW_THREADS w = ::write(1, p, n);
+        error = errno;
+        Py_END_ALLOW_THREADS errno = error;
+        return w;
+    }
+
     void write_all(const char* p, std::size_t n) {
         while (n > 0) {
             // A signal that came while the last write was partly done (or
             // between writes) is seen here, not after a write that may block
             // for good on a pipe nobody reads.
             if (PyErr_CheckSignals() != 0) return fail();
-            const ssize_t w = write_unlocked(p, n);
+            const ssize_t w = write_fd1(p, n);
             if (w >= 0) {
                 p += w;
                 n -= static_cast<std::size_t>(w);
@@ -263,7 +293,10 @@ private:
     PyObject* out_ = nullptr;  // sys.stdout as the call found it (a strong reference held by Call)
     bool started_ = false;     // fd 1 written to in this call
     int on_pipe_ = -1;         // fd 1 is a pipe (-1: not looked at in this call)
-    bool dead_ = false;        // a write failed: drop the rest and stop the work
+    PyThreadState* me_ = nullptr;  // this thread, from the first write to fd 1
+    PyInterpreterState* interp_ = nullptr;
+    bool interpreters_ = false;  // more than one interpreter
+    bool dead_ = false;          // a write failed: drop the rest and stop the work
     std::optional<py::error_already_set> failure_;
 };
 
@@ -328,8 +361,33 @@ bool wraps_fd1(PyObject* out) {
 }
 
 // Whether the stream's encoding is UTF-8 under any of its names.
+#if PY_VERSION_HEX >= 0x030C0000
+constexpr int kObjectMember = Py_T_OBJECT;
+constexpr int kBoolMember = Py_T_BOOL;
+#else
+constexpr int kObjectMember = T_OBJECT;
+constexpr int kBoolMember = T_BOOL;
+#endif
+
+// One of TextIOWrapper's own attributes of a TextIOWrapper (of that exact
+// type, where the attribute lookup would find the same descriptor). A plain
+// member is read in place: this runs at every call.
+const PyMemberDef* plain_member(PyObject* descr, int type) {
+    if (Py_TYPE(descr) != &PyMemberDescr_Type) return nullptr;
+    const PyMemberDef* m = reinterpret_cast<PyMemberDescrObject*>(descr)->d_member;
+    return m->type == type ? m : nullptr;
+}
+
+PyObject* own_attribute(PyObject* descr, PyObject* out) {
+    if (const PyMemberDef* m = plain_member(descr, kObjectMember)) {
+        PyObject* v = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
+        if (v != nullptr) return Py_NewRef(v);
+    }
+    return Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io));
+}
+
 bool utf8_encoding(PyObject* out) {
-    PyObject* enc = PyObject_GetAttr(out, names().encoding);
+    PyObject* enc = own_attribute(names().encoding, out);
     if (enc == nullptr) return false;
     if (enc != checked_encoding) {
         bool utf8 = false;
@@ -347,8 +405,10 @@ bool utf8_encoding(PyObject* out) {
     return checked_utf8;
 }
 
-bool attribute_true(PyObject* obj, PyObject* name) {
-    PyObject* v = PyObject_GetAttr(obj, name);
+bool attribute_true(PyObject* obj, PyObject* descr) {
+    if (const PyMemberDef* m = plain_member(descr, kBoolMember))
+        return *(reinterpret_cast<char*>(obj) + m->offset) != 0;
+    PyObject* v = own_attribute(descr, obj);
     if (v == nullptr) return false;
     const int t = PyObject_IsTrue(v);
     Py_DECREF(v);

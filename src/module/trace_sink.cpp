@@ -93,9 +93,12 @@ void make_names() {
 const Names& names() { return *made; }
 
 // Steps between two looks at Python's signal handlers. A step is a trace
-// line or a loop step of at least a few tens of nanoseconds, so a Ctrl-C is
-// seen within a millisecond or so, while the look itself (about 20 ns, with
-// the countdown's reset) costs well under 0.1% of the steps it covers.
+// line (about 90 ns into /dev/null, a few microseconds at a terminal) or
+// about 256 elements of an untraced loop (0.3 to 1.5 us); the look costs
+// about 11 ns (measured on the 2-core build machine). Every 1024 steps it
+// costs at most 0.05% of the work, and Ctrl-C or an alarm is answered within
+// a few milliseconds; far fewer steps would cost more than they gain, far
+// more would let an interrupt wait past what a person notices (0.1 s).
 constexpr int kPollSteps = 1024;
 // One write(2) or one sys.stdout.write per block when the output is not
 // line by line: few calls, and memory bounded whatever the trace's length.
@@ -192,7 +195,9 @@ private:
         if (!started_) {
             started_ = true;
             on_pipe_ = -1;
-            // What the program printed before this call comes first.
+            // What the program printed before this call comes first. Done
+            // even when nothing is pending (about 0.2 us): whether the
+            // stream holds text is not to be seen from outside it.
             PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
             if (r == nullptr) return fail();
             Py_DECREF(r);
@@ -237,7 +242,7 @@ private:
     // write(2), with the interpreter lock released when another thread may
     // want it: the reader of a full pipe may be a thread of this process that
     // needs it, and no thread waits for the length of a slow write. Alone,
-    // releasing it would only cost time (a fifth of a line's cost at -u).
+    // releasing it would only cost time (a quarter of a line's cost at -u).
     ssize_t write_fd1(const char* p, std::size_t n) const {
         if (!other_threads()) return ::write(1, p, n);
         ssize_t w;

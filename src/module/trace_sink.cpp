@@ -36,7 +36,9 @@ struct Names {
     PyObject* flush;
     PyObject* write;
     PyObject* fileno;
-    PyObject* buffer;
+    PyObject* buffer;  // the name, and TextIOWrapper's descriptor of it
+    PyObject* buffer_member;
+    PyObject* closed;
     PyObject* raw;
     PyObject* encoding;        // TextIOWrapper's own descriptors of these
     PyObject* line_buffering;  // (read through them, with no lookup by name)
@@ -80,6 +82,8 @@ void make_names() {
                      PyUnicode_InternFromString("write"),
                      PyUnicode_InternFromString("fileno"),
                      PyUnicode_InternFromString("buffer"),
+                     descriptor(text_io, "buffer"),
+                     PyUnicode_InternFromString("closed"),
                      PyUnicode_InternFromString("raw"),
                      descriptor(text_io, "encoding"),
                      descriptor(text_io, "line_buffering"),
@@ -105,11 +109,16 @@ constexpr int kPollSteps = 1024;
 constexpr std::size_t kBlock = 64 * 1024;
 
 enum class Route {
-    line,    // fd 1, written at every end of line (line buffered or unbuffered Python)
+    line,    // fd 1, written at every end of line (line buffered Python)
+    raw,     // the same, unbuffered (-u): sys.stdout never holds text back
     block,   // fd 1, written in blocks (a file or a pipe)
     python,  // sys.stdout.write
     drop,    // sys.stdout is None
 };
+
+// Whether a stream on the raw route (checked: a TextIOWrapper whose buffer
+// is a FileIO) is still open; false when it cannot tell.
+bool raw_open(PyObject* out);
 
 }  // namespace
 
@@ -136,7 +145,7 @@ public:
         std::size_t keep = 0;
         if (!dead_ && (n > 0 || last)) {
             std::size_t send = n;
-            if (!last && route_ != Route::line) {
+            if (!last && route_ != Route::line && route_ != Route::raw) {
                 const void* nl = memrchr(pbase(), '\n', n);
                 if (nl != nullptr)
                     send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
@@ -176,7 +185,7 @@ protected:
     }
 
     int sync() override {
-        if (route_ == Route::line) drain(false);
+        if (route_ == Route::line || route_ == Route::raw) drain(false);
         return 0;
     }
 
@@ -195,12 +204,15 @@ private:
         if (!started_) {
             started_ = true;
             on_pipe_ = -1;
-            // What the program printed before this call comes first. Done
-            // even when nothing is pending (about 0.2 us): whether the
-            // stream holds text is not to be seen from outside it.
-            PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
-            if (r == nullptr) return fail();
-            Py_DECREF(r);
+            // What the program printed before this call comes first. An
+            // unbuffered stream that is open holds nothing: its flush (about
+            // 0.2 us) would do nothing. Otherwise whether the stream holds
+            // text is not to be seen from outside it.
+            if (route_ != Route::raw || !raw_open(out_)) {
+                PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
+                if (r == nullptr) return fail();
+                Py_DECREF(r);
+            }
             std::fflush(stdout);
             me_ = PyThreadState_Get();
             interp_ = PyThreadState_GetInterpreter(me_);
@@ -324,6 +336,7 @@ std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing
 // buffer and descriptor cannot change while it lives.
 PyObject* checked_stream = nullptr;  // a weak reference
 bool checked_on_fd1 = false;
+bool checked_unbuffered = false;  // ... with the FileIO as its buffer (-u)
 // The last encoding seen, and whether it names UTF-8.
 PyObject* checked_encoding = nullptr;
 bool checked_utf8 = false;
@@ -342,11 +355,12 @@ bool refers_to(PyObject* ref, PyObject* obj) {
 
 // A text wrapper over a buffered writer (or, unbuffered, the raw file) over
 // a FileIO on fd 1: the exact types, not a subclass that may write elsewhere.
-bool wraps_fd1(PyObject* out) {
+bool wraps_fd1(PyObject* out, bool* unbuffered) {
     const Names& n = names();
     PyObject* buffer = PyObject_GetAttr(out, n.buffer);
     if (buffer == nullptr) return false;
     PyObject* raw = buffer;
+    *unbuffered = Py_TYPE(buffer) == n.file_io;
     if (Py_TYPE(buffer) == n.buffered)
         raw = PyObject_GetAttr(buffer, n.raw);
     else
@@ -365,7 +379,6 @@ bool wraps_fd1(PyObject* out) {
     return on_fd1;
 }
 
-// Whether the stream's encoding is UTF-8 under any of its names.
 #if PY_VERSION_HEX >= 0x030C0000
 constexpr int kObjectMember = Py_T_OBJECT;
 constexpr int kBoolMember = Py_T_BOOL;
@@ -391,6 +404,21 @@ PyObject* own_attribute(PyObject* descr, PyObject* out) {
     return Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io));
 }
 
+bool raw_open(PyObject* out) {
+    const PyMemberDef* m = plain_member(names().buffer_member, kObjectMember);
+    if (m == nullptr) return false;
+    PyObject* raw = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
+    if (raw == nullptr || Py_TYPE(raw) != names().file_io) return false;
+    PyObject* closed = PyObject_GetAttr(raw, names().closed);
+    if (closed == nullptr) {
+        PyErr_Clear();
+        return false;
+    }
+    Py_DECREF(closed);
+    return closed == Py_False;
+}
+
+// Whether the stream's encoding is UTF-8 under any of its names.
 bool utf8_encoding(PyObject* out) {
     PyObject* enc = own_attribute(names().encoding, out);
     if (enc == nullptr) return false;
@@ -437,14 +465,17 @@ Route route_for(PyObject* out) {
             return Route::python;
         }
         Py_XSETREF(checked_stream, ref);
-        checked_on_fd1 = wraps_fd1(out);
+        checked_on_fd1 = wraps_fd1(out, &checked_unbuffered);
         PyErr_Clear();
     }
     Route r = Route::python;
-    if (checked_on_fd1 && utf8_encoding(out))
-        r = attribute_true(out, n.line_buffering) || attribute_true(out, n.write_through)
-                ? Route::line
-                : Route::block;
+    if (checked_on_fd1 && utf8_encoding(out)) {
+        const bool through = attribute_true(out, n.write_through);
+        if (checked_unbuffered && through)
+            r = Route::raw;  // every write goes straight to the file
+        else
+            r = through || attribute_true(out, n.line_buffering) ? Route::line : Route::block;
+    }
     PyErr_Clear();
     return r;
 }

@@ -781,3 +781,20 @@ def test_eight_threads_under_thread_sanitizer():
                          stderr=subprocess.PIPE, text=True, timeout=600)
     assert "ThreadSanitizer" not in out.stderr, out.stderr
     assert out.returncode == 0 and out.stderr == "done\n", out.stderr
+
+
+@pytest.mark.parametrize("unbuffered", [False, True], ids=["buffered", "unbuffered"])
+def test_a_closed_stdout_refuses_the_trace_as_it_refuses_print(unbuffered):
+    code = """
+        import sys, tolvanex as tv
+        sys.stdout.close()
+        for call in (lambda: print("x"), lambda: tv.euclidean([0, 0], [3, 4])):
+            try:
+                call()
+                sys.stderr.write("returned ")
+            except ValueError as e:
+                sys.stderr.write(f"{type(e).__name__} ")
+    """
+    out = run_child(code, unbuffered, capture_output=True, text=True, timeout=60)
+    assert out.stdout == ""
+    assert out.stderr.split() == ["ValueError", "ValueError"]

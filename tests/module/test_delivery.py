@@ -424,10 +424,16 @@ def drained_writes(code, reader, writer, tmp_path):
 
 @pytest.mark.slow
 @pytest.mark.skipif(shutil.which("strace") is None, reason="strace is not installed")
-def test_one_write_per_block_into_a_pipe_and_per_line_at_a_terminal(tmp_path):
+def test_one_write_per_block_into_a_file_or_pipe_and_per_line_at_a_terminal(tmp_path):
     n = 1_000_000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
-    assert len(drained_writes(code, *os.pipe(), tmp_path)) <= 2 * n // (64 * 1024) + 2
+    with open(tmp_path / "out.txt", "wb") as f:
+        assert len(strace_writes(code, f, tmp_path)) <= 2 * n // (64 * 1024) + 2
+    # Into a pipe a block goes in whole lines of at most PIPE_BUF bytes, the
+    # most the kernel keeps whole among other writers.
+    writes = drained_writes(code, *os.pipe(), tmp_path)
+    assert len(writes) <= 2 * n // (4096 - 2) + 2
+    assert all(int(w.rsplit("=", 1)[1]) <= 4096 for w in writes)
 
     lines = 1000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"

@@ -15,11 +15,13 @@ import re
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import textwrap
 import threading
 import time
+import weakref
 
 import pytest
 import tolvanex as tv
@@ -422,10 +424,16 @@ def drained_writes(code, reader, writer, tmp_path):
 
 @pytest.mark.slow
 @pytest.mark.skipif(shutil.which("strace") is None, reason="strace is not installed")
-def test_one_write_per_block_into_a_pipe_and_per_line_at_a_terminal(tmp_path):
+def test_one_write_per_block_into_a_file_or_pipe_and_per_line_at_a_terminal(tmp_path):
     n = 1_000_000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
-    assert len(drained_writes(code, *os.pipe(), tmp_path)) <= 2 * n // (64 * 1024) + 2
+    with open(tmp_path / "out.txt", "wb") as f:
+        assert len(strace_writes(code, f, tmp_path)) <= 2 * n // (64 * 1024) + 2
+    # Into a pipe a block goes in whole lines of at most PIPE_BUF bytes, the
+    # most the kernel keeps whole among other writers.
+    writes = drained_writes(code, *os.pipe(), tmp_path)
+    assert len(writes) <= 2 * n // (4096 - 2) + 2
+    assert all(int(w.rsplit("=", 1)[1]) <= 4096 for w in writes)
 
     lines = 1000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"
@@ -439,3 +447,360 @@ def drain_until_closed(fd):
                 return
         except OSError:
             return
+
+
+# ------------------------------------------- the same destination as print
+
+def test_a_redirected_file_is_complete_when_the_block_ends(tmp_path):
+    code = """
+        import contextlib, sys, tolvanex
+        with contextlib.redirect_stdout(open("out.txt", "w")):
+            print("mean is", tolvanex.mean([1, 2, 3]))
+            tolvanex.median([3, 1, 2])
+            print()
+        sys.stderr.write(open("out.txt").read())
+    """
+    out = run_child(code, cwd=tmp_path, capture_output=True, text=True)
+    expected = ("mean is 2.0\nThe sorted values are: 1\nThe sorted values are: 2\n"
+                "The sorted values are: 3\nThe median value is: \n")
+    assert out.stderr == expected
+    assert (tmp_path / "out.txt").read_text() == expected
+
+
+def test_a_dropped_stdout_is_freed():
+    buffer = io.StringIO()
+    with contextlib.redirect_stdout(buffer):
+        tv.max([7, 9, 8])
+    ref = weakref.ref(buffer)
+    del buffer
+    assert ref() is None
+
+
+def test_without_the_stdout_attribute_the_call_is_refused_as_print_is():
+    saved = sys.stdout
+    del sys.stdout
+    try:
+        with pytest.raises(RuntimeError, match="^lost sys.stdout$"):
+            print("x")
+        with pytest.raises(RuntimeError, match="^lost sys.stdout$"):
+            tv.max([7, 9, 8])
+    finally:
+        sys.stdout = saved
+    assert tv.max([7, 9, 8]) == 9  # the trace lock was let go
+
+
+class Tee:
+    """A standard output that copies everything to a log, as users write one."""
+
+    def __init__(self, stream, log):
+        self.stream, self.log = stream, log
+
+    def write(self, s):
+        self.log.write(s)
+        return self.stream.write(s)
+
+    def flush(self):
+        self.stream.flush()
+
+    def fileno(self):
+        return self.stream.fileno()
+
+
+def test_wrappers_that_report_fd1_get_the_trace_through_their_write(capfd):
+    log = io.StringIO()
+    capfd.readouterr()
+    with stdout_on_fd1():
+        with contextlib.redirect_stdout(Tee(sys.stdout, log)):
+            assert sys.stdout.fileno() == 1
+            tv.euclidean([0, 0], [3, 4])
+        sys.stdout.flush()
+    assert log.getvalue() == "9\n16\n"
+    assert capfd.readouterr().out == "9\n16\n"
+
+
+def test_tqdm_redirection_clears_the_bar_before_the_trace(capfd):
+    tqdm = pytest.importorskip("tqdm")
+    from tqdm.contrib import DummyTqdmFile
+
+    capfd.readouterr()
+    with stdout_on_fd1():
+        original = sys.stdout
+        with contextlib.redirect_stdout(DummyTqdmFile(original)):
+            assert sys.stdout.fileno() == 1
+            for _ in tqdm.tqdm(range(2), file=original, ascii=True, mininterval=0):
+                tv.euclidean([0, 0], [3, 4])
+        original.flush()
+    out = capfd.readouterr().out
+    # Through tqdm.write the bar is wiped ("\r" and blanks) and each line
+    # comes on a line of its own; written to fd 1 it follows the bar.
+    assert [line.rsplit("\r", 1)[-1] for line in out.split("\n")].count("16") == 2
+    assert "]9\n" not in out
+
+
+def test_rich_progress_shows_the_trace_above_the_bar(capfd):
+    rich_console = pytest.importorskip("rich.console")
+    from rich.progress import Progress
+
+    shown = io.StringIO()
+    console = rich_console.Console(file=shown, force_terminal=True, width=60)
+    capfd.readouterr()
+    with stdout_on_fd1():
+        with Progress(console=console, redirect_stdout=True, auto_refresh=False) as progress:
+            assert sys.stdout.fileno() == 1
+            progress.add_task("work", total=1)
+            tv.euclidean([0, 0], [3, 4])
+        sys.stdout.flush()
+    assert capfd.readouterr().out == ""
+    assert re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.getvalue()).count("9\n16\n") == 1
+
+
+@pytest.mark.parametrize("encoding", ["latin-1", "ascii", "utf-8", "UTF8"])
+def test_the_streams_encoding_and_errors_are_prints(encoding):
+    code = """
+        import contextlib, io, sys, tolvanex as tv
+        def outcome(call):
+            try:
+                call()
+                sys.stdout.flush()
+                return "ok"
+            except Exception as e:
+                return type(e).__name__
+        text = io.StringIO()
+        with contextlib.redirect_stdout(text):
+            tv.stopwords("the café")
+        sys.stderr.write(outcome(lambda: tv.stopwords("the café")) + " ")
+        sys.stdout.write("|")
+        sys.stderr.write(outcome(lambda: print(text.getvalue(), end="")))
+    """
+    env = child_env()
+    env["PYTHONIOENCODING"] = encoding
+    out = subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True,
+                         timeout=60)
+    ours, printed = out.stdout.split(b"|")
+    assert ours == printed
+    assert out.stderr.decode().split() == (["UnicodeEncodeError"] * 2 if encoding == "ascii" else ["ok"] * 2)
+
+
+def test_a_thread_draining_fd1_is_never_starved(tmp_path):
+    # fd 1 is a pipe read by a thread of the same process (as fd capture
+    # does): each read needs the interpreter lock, which a write(2) into the
+    # full pipe must not hold.
+    code = """
+        import contextlib, io, os, sys, threading, tolvanex as tv
+        r, w = os.pipe()
+        os.dup2(w, 1)
+        os.close(w)
+        got = []
+        def drain():
+            while chunk := os.read(r, 1 << 16):
+                got.append(chunk)
+        reader = threading.Thread(target=drain)
+        reader.start()
+        tv.movingavg([1.0] * 1200, 400)
+        expected = io.StringIO()
+        with contextlib.redirect_stdout(expected):
+            tv.movingavg([1.0] * 1200, 400)
+        os.close(1)
+        reader.join()
+        sys.stderr.write("same" if b"".join(got) == expected.getvalue().encode() else "differs")
+    """
+    out = run_child(code, capture_output=True, text=True, timeout=60)
+    assert out.stderr == "same"
+
+
+@pytest.mark.parametrize("setting", ["unbuffered", "buffered", "python write"])
+def test_an_exception_from_a_signal_handler_stops_the_call(setting):
+    code = f"""
+        import contextlib, io, signal, sys, time, tolvanex as tv
+        class SlowWrites(io.StringIO):
+            def write(self, s):
+                time.sleep(0.001)
+                return super().write(s)
+        def timeout(signum, frame):
+            raise TimeoutError
+        signal.signal(signal.SIGALRM, timeout)
+        if {setting == "python write"}:
+            sys.stdout = SlowWrites()
+        signal.setitimer(signal.ITIMER_REAL, 0.3)
+        start = time.monotonic()
+        try:
+            tv.gradientdescentslope(list(range(20)), list(range(20)), 5, 0.01, 10**8)
+        except TimeoutError:
+            sys.stderr.write(f"{{time.monotonic() - start:.2f}}")
+    """
+    out = run_child(code, unbuffered=setting == "unbuffered", stdout=subprocess.DEVNULL,
+                    stderr=subprocess.PIPE, text=True, timeout=60)
+    assert out.stderr and float(out.stderr) < 1.5, out.stderr
+
+
+def test_a_child_forked_during_another_threads_call_traces():
+    code = """
+        import io, os, sys, threading, time, warnings, tolvanex as tv
+        warnings.simplefilter("ignore", DeprecationWarning)  # fork with threads
+        writing = threading.Event()
+        class Slow(io.StringIO):
+            def write(self, s):
+                writing.set()
+                time.sleep(0.002)
+                return len(s)
+        stop = False
+        def work():
+            while not stop:
+                tv.euclidean([0.0] * 100000, [1.0] * 100000)
+        sys.stdout = Slow()
+        worker = threading.Thread(target=work)
+        worker.start()
+        hung = 0
+        for _ in range(10):
+            writing.clear()
+            writing.wait()
+            pid = os.fork()
+            if pid == 0:
+                sys.stdout = io.StringIO()
+                tv.max([7, 9, 8])
+                os._exit(0 if sys.stdout.getvalue() == "The max value is: " else 1)
+            deadline = time.monotonic() + 10
+            while os.waitpid(pid, os.WNOHANG) == (0, 0):
+                if time.monotonic() > deadline:
+                    os.kill(pid, 9)
+                    os.waitpid(pid, 0)
+                    hung += 1
+                    break
+                time.sleep(0.01)
+        stop = True
+        worker.join()
+        sys.stderr.write(f"hung {hung}")
+    """
+    out = run_child(code, capture_output=True, text=True, timeout=120)
+    assert out.stderr == "hung 0"
+
+
+def pool_job(i):
+    tv.movingavg([float((i * 131 + j) % 997) for j in range(1500)], 9)
+
+
+def test_processes_sharing_a_pipe_interleave_whole_lines():
+    code = f"""
+        import multiprocessing, sys
+        sys.path.insert(0, {os.path.dirname(__file__)!r})
+        sys.path.insert(0, {os.path.dirname(os.path.dirname(__file__))!r})
+        from test_delivery import pool_job
+        with multiprocessing.get_context("fork").Pool(4) as pool:
+            pool.map(pool_job, range(16), chunksize=1)
+    """
+    out = run_child(code, capture_output=True, text=True, timeout=120)
+    assert out.returncode == 0, out.stderr
+    expected = []
+    for i in range(16):
+        text, _ = redirected_text(pool_job, (i,))
+        expected += text.splitlines()
+    got = out.stdout.splitlines()
+    assert len(got) == len(expected)
+    assert sorted(got) == sorted(expected)
+
+
+def test_buffering_follows_reconfigure_at_every_call():
+    # A sequenced-packet socket keeps each write(2) a message of its own.
+    ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+    code = """
+        import sys, tolvanex as tv
+        tv.euclidean([0, 0], [3, 4])
+        sys.stdout.reconfigure(line_buffering=True)
+        tv.euclidean([0] * 5, [1] * 5)
+        sys.stdout.reconfigure(line_buffering=False)
+        tv.euclidean([0] * 5, [2] * 5)
+    """
+    with ours:
+        with theirs:
+            run_child(code, stdout=theirs.fileno(), timeout=60, check=True)
+        ours.settimeout(60)
+        writes = []
+        while message := ours.recv(1 << 17):
+            writes.append(message)
+    assert writes == [b"9\n16\n"] + [b"1\n"] * 5 + [b"4\n" * 5]
+
+
+# ------------------------------------------------- ThreadSanitizer stress
+
+STRESS = """
+    import contextlib, io, sys, threading, time
+    import tolvanex as tv
+
+    CALLS = [
+        (tv.stopwords, ("alpha " * 3000,)),
+        (tv.euclidean, ([0.0] * 20000, [2.0] * 20000)),
+        (tv.mode, ([7.0] * 2000,)),
+        (tv.median, ([3.0, 1.0, 2.0] * 500,)),
+    ]
+
+    class Yielding(io.StringIO):
+        def write(self, s):
+            time.sleep(0)
+            return super().write(s)
+
+    def work(fn, args):
+        for _ in range(3):
+            fn(*args)
+            tv.mean([1.0, 2.0])
+
+    def stress():
+        threads = [threading.Thread(target=work, args=CALLS[i % len(CALLS)]) for i in range(8)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+
+    stress()  # fd 1, written without the interpreter lock
+    with contextlib.redirect_stdout(Yielding()):
+        stress()  # sys.stdout.write
+    sys.stderr.write("done\\n")
+"""
+
+
+def tsan_runtime():
+    cxx = shutil.which("g++") or shutil.which("c++")
+    if cxx is None:
+        return None
+    path = subprocess.run([cxx, "-print-file-name=libtsan.so"], capture_output=True, text=True).stdout.strip()
+    return path if os.path.isabs(path) and os.path.exists(path) else None
+
+
+@pytest.mark.slow
+@pytest.mark.skipif(tsan_runtime() is None, reason="no ThreadSanitizer runtime")
+def test_eight_threads_under_thread_sanitizer():
+    build = os.path.join(ROOT, "build-tsan")
+    cmake = shutil.which("cmake", path=os.path.dirname(sys.executable) + os.pathsep + os.environ.get("PATH", ""))
+    pybind11_dir = subprocess.run([sys.executable, "-m", "pybind11", "--cmakedir"], capture_output=True,
+                                  text=True, check=True).stdout.strip()
+    generator = ["-G", "Ninja"] if shutil.which("ninja") else []
+    subprocess.run([cmake, "-S", ROOT, "-B", build, *generator, "-DCMAKE_BUILD_TYPE=Release",
+                    f"-Dpybind11_DIR={pybind11_dir}", f"-DPython_EXECUTABLE={sys.executable}",
+                    "-DTOLVANEX_EXTRA_FLAGS=-fsanitize=thread;-g", "-DTOLVANEX_EXTRA_LINK_FLAGS=-fsanitize=thread"],
+                   check=True, capture_output=True, timeout=600)
+    subprocess.run([cmake, "--build", build, "-j2"], check=True, capture_output=True, timeout=3600)
+    env = child_env()
+    env["PYTHONPATH"] = build
+    env["LD_PRELOAD"] = tsan_runtime()
+    supp = os.path.join(os.path.dirname(__file__), "tsan.supp")
+    env["TSAN_OPTIONS"] = f"suppressions={supp}:halt_on_error=0:exitcode=66"
+    out = subprocess.run([sys.executable, "-c", textwrap.dedent(STRESS)], env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True, timeout=600)
+    assert "ThreadSanitizer" not in out.stderr, out.stderr
+    assert out.returncode == 0 and out.stderr == "done\n", out.stderr
+
+
+@pytest.mark.parametrize("unbuffered", [False, True], ids=["buffered", "unbuffered"])
+def test_a_closed_stdout_refuses_the_trace_as_it_refuses_print(unbuffered):
+    code = """
+        import sys, tolvanex as tv
+        sys.stdout.close()
+        for call in (lambda: print("x"), lambda: tv.euclidean([0, 0], [3, 4])):
+            try:
+                call()
+                sys.stderr.write("returned ")
+            except ValueError as e:
+                sys.stderr.write(f"{type(e).__name__} ")
+    """
+    out = run_child(code, unbuffered, capture_output=True, text=True, timeout=60)
+    assert out.stdout == ""
+    assert out.stderr.split() == ["ValueError", "ValueError"]

@@ -91,3 +91,20 @@ def test_each_cell_shows_its_own_trace(expected, run):
                if cell.outputs and cell.outputs[-1]["output_type"] == "execute_result"}
     assert results == {0: "5.0", 1: "2.0", 4: "9", 9: "5.0"}
     assert elapsed < 60
+
+
+def test_a_cell_writing_to_the_kernels_own_stdout_finishes():
+    # The kernel reads its fd 1 from a thread of its own that needs the
+    # interpreter lock: a trace written there (over 64 KiB, more than a pipe
+    # holds) must let it run.
+    call = "tolvanex.movingavg([1.0] * 300, 100)"
+    nb = nbformat.v4.new_notebook()
+    nb.cells.append(nbformat.v4.new_code_cell(
+        "import contextlib, sys, tolvanex\n"
+        f"with contextlib.redirect_stdout(sys.__stdout__):\n    {call}\n"))
+    # What the reader has not forwarded yet comes with the next cell.
+    nb.cells.append(nbformat.v4.new_code_cell("import time; time.sleep(2)"))
+    # The kernel watches its fd 1 only outside pytest.
+    env = {k: v for k, v in os.environ.items() if k != "PYTEST_CURRENT_TEST"}
+    nbclient.NotebookClient(nb, timeout=60, kernel_name="python3").execute(env=env)
+    assert "".join(stream_text(cell) for cell in nb.cells) == terminal_text(call)

@@ -48,6 +48,7 @@ constexpr auto printing = &Printing<F>::call;
 }  // namespace
 
 PYBIND11_MODULE(tolvanex, m) {
+    tv::trace_io::init();
     tv::def<&tv::mean>(m, "mean", "Mean of a list of numbers");
     tv::def<printing<&tv::euclidean>>(m, "euclidean", "Euclidean Distance");
     tv::def<printing<&tv::chebyshev>>(m, "chebyshev", "Chebyshev Distance");

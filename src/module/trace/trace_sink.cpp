@@ -1,7 +1,13 @@
 // The per-call trace sink and the interrupt checks (see trace_sink.hpp).
 #include "trace_sink.hpp"
 
+#include <limits.h>
+#include <pthread.h>
 #include <pybind11/pybind11.h>
+#if PY_VERSION_HEX < 0x030C0000
+#include <structmember.h>  // PyMemberDef, in Python.h from 3.12
+#endif
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +15,10 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -27,33 +36,89 @@ struct Names {
     PyObject* flush;
     PyObject* write;
     PyObject* fileno;
+    PyObject* buffer;  // the name, and TextIOWrapper's descriptor of it
+    PyObject* buffer_member;
+    PyObject* closed;
+    PyObject* raw;
+    PyObject* encoding;        // TextIOWrapper's own descriptors of these
+    PyObject* line_buffering;  // (read through them, with no lookup by name)
+    PyObject* write_through;
+    PyTypeObject* text_io;   // io.TextIOWrapper
+    PyTypeObject* buffered;  // io.BufferedWriter
+    PyTypeObject* file_io;   // io.FileIO
+    PyObject* utf8_encoder;  // what the codec registry gives for "utf-8"
 };
 
-// Made on first use, with the interpreter lock held and no Python code run.
-const Names& names() {
-    static const Names* made = nullptr;
-    if (made == nullptr) {
-        PyObject* sys = PyImport_AddModule("sys");  // borrowed; always loaded
-        PyObject* dict = PyModule_GetDict(sys);
-        Py_INCREF(dict);
-        made = new Names{dict, PyUnicode_InternFromString("stdout"),
-                         PyUnicode_InternFromString("flush"), PyUnicode_InternFromString("write"),
-                         PyUnicode_InternFromString("fileno")};
-    }
-    return *made;
+PyTypeObject* io_type(PyObject* io, const char* name) {
+    PyObject* t = PyObject_GetAttrString(io, name);
+    if (t == nullptr) throw py::error_already_set();
+    return reinterpret_cast<PyTypeObject*>(t);
 }
 
+PyObject* descriptor(PyTypeObject* type, const char* name) {
+    PyObject* d = PyObject_GetAttrString(reinterpret_cast<PyObject*>(type), name);
+    if (d == nullptr) throw py::error_already_set();
+    if (Py_TYPE(d)->tp_descr_get == nullptr) {
+        Py_DECREF(d);
+        throw std::runtime_error(std::string("io.TextIOWrapper.") + name + " is not a descriptor");
+    }
+    return d;
+}
+
+// Made at import, with the interpreter lock held.
+const Names* made = nullptr;
+
+void make_names() {
+    PyObject* sys = PyImport_AddModule("sys");  // borrowed; always loaded
+    PyObject* dict = PyModule_GetDict(sys);
+    Py_INCREF(dict);
+    py::module_ io = py::module_::import("io");
+    PyTypeObject* text_io = io_type(io.ptr(), "TextIOWrapper");
+    PyObject* utf8 = PyCodec_Encoder("utf-8");
+    if (utf8 == nullptr) throw py::error_already_set();
+    made = new Names{dict,
+                     PyUnicode_InternFromString("stdout"),
+                     PyUnicode_InternFromString("flush"),
+                     PyUnicode_InternFromString("write"),
+                     PyUnicode_InternFromString("fileno"),
+                     PyUnicode_InternFromString("buffer"),
+                     descriptor(text_io, "buffer"),
+                     PyUnicode_InternFromString("closed"),
+                     PyUnicode_InternFromString("raw"),
+                     descriptor(text_io, "encoding"),
+                     descriptor(text_io, "line_buffering"),
+                     descriptor(text_io, "write_through"),
+                     text_io,
+                     io_type(io.ptr(), "BufferedWriter"),
+                     io_type(io.ptr(), "FileIO"),
+                     utf8};
+}
+
+const Names& names() { return *made; }
+
+// Steps between two looks at Python's signal handlers. A step is a trace
+// line (about 90 ns into /dev/null, a few microseconds at a terminal) or
+// about 256 elements of an untraced loop (0.3 to 1.5 us); the look costs
+// about 11 ns (measured on the 2-core build machine). Every 1024 steps it
+// costs at most 0.05% of the work, and Ctrl-C or an alarm is answered within
+// a few milliseconds; far fewer steps would cost more than they gain, far
+// more would let an interrupt wait past what a person notices (0.1 s).
 constexpr int kPollSteps = 1024;
 // One write(2) or one sys.stdout.write per block when the output is not
 // line by line: few calls, and memory bounded whatever the trace's length.
 constexpr std::size_t kBlock = 64 * 1024;
 
 enum class Route {
-    line,    // fd 1, written at every end of line (a terminal, or unbuffered Python)
+    line,    // fd 1, written at every end of line (line buffered Python)
+    raw,     // the same, unbuffered (-u): sys.stdout never holds text back
     block,   // fd 1, written in blocks (a file or a pipe)
     python,  // sys.stdout.write
-    drop,    // no sys.stdout
+    drop,    // sys.stdout is None
 };
+
+// Whether a stream on the raw route (checked: a TextIOWrapper whose buffer
+// is a FileIO) is still open; false when it cannot tell.
+bool raw_open(PyObject* out);
 
 }  // namespace
 
@@ -67,28 +132,38 @@ public:
         out_ = out;
         started_ = false;
         dead_ = false;
-        abort_ = false;
         failure_.reset();
         setp(buffer_, buffer_ + kBlock);
     }
 
-    // Sends out what is pending; at the last drain a split UTF-8 sequence at
-    // the end is decoded as it stands.
+    // Sends out what is pending. Before the last drain a block ends at its
+    // last end of line, so that processes sharing a pipe or file interleave
+    // whole lines; at the last drain a split UTF-8 sequence at the end is
+    // decoded as it stands.
     void drain(bool last) {
         const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
         std::size_t keep = 0;
         if (!dead_ && (n > 0 || last)) {
+            std::size_t send = n;
+            if (!last && route_ != Route::line && route_ != Route::raw) {
+                const void* nl = memrchr(pbase(), '\n', n);
+                if (nl != nullptr)
+                    send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
+            }
             if (route_ == Route::python)
-                keep = write_python(n, last);
-            else if (route_ != Route::drop && n > 0)
-                write_fd(pbase(), n);
+                keep = (n - send) + write_python(send, last);
+            else if (route_ != Route::drop && send > 0) {
+                write_fd(pbase(), send);
+                keep = n - send;
+            }
         }
+        if (dead_) keep = 0;
         if (keep > 0) std::memmove(buffer_, pptr() - keep, keep);
         setp(buffer_, buffer_ + kBlock);
         pbump(static_cast<int>(keep));
     }
 
-    bool abort_pending() const { return abort_ && failure_.has_value(); }
+    bool failed() const { return failure_.has_value(); }
 
     // Throws the first failure of the call, if there was one.
     void raise_failure() {
@@ -110,42 +185,93 @@ protected:
     }
 
     int sync() override {
-        if (route_ == Route::line) drain(false);
+        if (route_ == Route::line || route_ == Route::raw) drain(false);
         return 0;
     }
 
 private:
-    // Keeps the Python error just raised; everything after it is dropped.
-    // An interrupt (anything that is not an Exception, such as
-    // KeyboardInterrupt) also stops the call's work at its next check.
+    // Keeps the Python error just raised; everything after it is dropped, and
+    // the call's work stops at its next check: the call ends in this error
+    // whatever it computes, and an exception from a signal handler (Ctrl-C,
+    // a timeout) may be what the write raised.
     void fail() {
         dead_ = true;
         failure_.emplace();
-        if (!failure_->matches(PyExc_Exception)) {
-            abort_ = true;
-            poll_countdown = 0;
-        }
+        poll_countdown = 0;
     }
 
     void write_fd(const char* p, std::size_t n) {
         if (!started_) {
             started_ = true;
-            // What the program printed before this call comes first.
-            PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
-            if (r != nullptr)
+            on_pipe_ = -1;
+            // What the program printed before this call comes first. An
+            // unbuffered stream that is open holds nothing: its flush (about
+            // 0.2 us) would do nothing. Otherwise whether the stream holds
+            // text is not to be seen from outside it.
+            if (route_ != Route::raw || !raw_open(out_)) {
+                PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
+                if (r == nullptr) return fail();
                 Py_DECREF(r);
-            else if (PyErr_ExceptionMatches(PyExc_AttributeError))
-                PyErr_Clear();  // nothing to flush
-            else
-                return fail();
+            }
             std::fflush(stdout);
+            me_ = PyThreadState_Get();
+            interp_ = PyThreadState_GetInterpreter(me_);
+            interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
         }
+        // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes:
+        // a larger one may be split wherever the pipe fills, and another
+        // process's writes come in between. Into a pipe, a block goes in
+        // pieces of whole lines that fit.
+        if (route_ == Route::block && n > PIPE_BUF) {
+            if (on_pipe_ < 0) {
+                struct stat st;
+                on_pipe_ = fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
+            }
+            while (on_pipe_ == 1 && n > PIPE_BUF && !dead_) {
+                std::size_t m = PIPE_BUF;
+                if (const void* nl = memrchr(p, '\n', PIPE_BUF))
+                    m = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
+                else if (const void* end = std::memchr(p + PIPE_BUF, '\n', n - PIPE_BUF))
+                    m = static_cast<std::size_t>(static_cast<const char*>(end) - p) + 1;
+                else
+                    m = n;
+                write_all(p, m);
+                p += m;
+                n -= m;
+            }
+        }
+        if (!dead_) write_all(p, n);
+    }
+
+    // Whether another thread has a Python thread state, and so may wait for
+    // the interpreter lock. Thread states are added and removed by threads
+    // that hold the lock (a new thread's by the thread that starts it).
+    bool other_threads() const {
+        return interpreters_ || PyInterpreterState_ThreadHead(interp_) != me_ ||
+               PyThreadState_Next(me_) != nullptr;
+    }
+
+    // write(2), with the interpreter lock released when another thread may
+    // want it: the reader of a full pipe may be a thread of this process that
+    // needs it, and no thread waits for the length of a slow write. Alone,
+    // releasing it would only cost time (a quarter of a line's cost at -u).
+    ssize_t write_fd1(const char* p, std::size_t n) const {
+        if (!other_threads()) return ::write(1, p, n);
+        ssize_t w;
+        int error;
+        Py_BEGIN_ALLOW_THREADS w = ::write(1, p, n);
+        error = errno;
+        Py_END_ALLOW_THREADS errno = error;
+        return w;
+    }
+
+    void write_all(const char* p, std::size_t n) {
         while (n > 0) {
             // A signal that came while the last write was partly done (or
             // between writes) is seen here, not after a write that may block
             // for good on a pipe nobody reads.
             if (PyErr_CheckSignals() != 0) return fail();
-            const ssize_t w = ::write(1, p, n);
+            const ssize_t w = write_fd1(p, n);
             if (w >= 0) {
                 p += w;
                 n -= static_cast<std::size_t>(w);
@@ -156,8 +282,8 @@ private:
         }
     }
 
-    // Returns the number of bytes kept back: the start of a UTF-8 sequence
-    // that the next piece completes.
+    // Writes the first n bytes; returns the number of them kept back: the
+    // start of a UTF-8 sequence that the next piece completes.
     std::size_t write_python(std::size_t n, bool last) {
         Py_ssize_t used = static_cast<Py_ssize_t>(n);
         PyObject* text = PyUnicode_DecodeUTF8Stateful(pbase(), static_cast<Py_ssize_t>(n),
@@ -183,8 +309,11 @@ private:
     Route route_ = Route::drop;
     PyObject* out_ = nullptr;  // sys.stdout as the call found it (a strong reference held by Call)
     bool started_ = false;     // fd 1 written to in this call
-    bool dead_ = false;        // a write failed: drop the rest
-    bool abort_ = false;       // ... and stop the call's work
+    int on_pipe_ = -1;         // fd 1 is a pipe (-1: not looked at in this call)
+    PyThreadState* me_ = nullptr;  // this thread, from the first write to fd 1
+    PyInterpreterState* interp_ = nullptr;
+    bool interpreters_ = false;  // more than one interpreter
+    bool dead_ = false;          // a write failed: drop the rest and stop the work
     std::optional<py::error_already_set> failure_;
 };
 
@@ -198,55 +327,185 @@ std::recursive_mutex trace_lock;
 int depth = 0;
 std::thread::id owner;  // the thread inside printing calls
 Sink* current = nullptr;
-Sink* outermost = nullptr;  // reused by every outermost call
+Sink* outermost = nullptr;           // reused by every outermost call
+std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing calls
 
-// The decision for the sys.stdout seen last. Its reference keeps the object,
-// and so the address compared, alive.
-PyObject* decided_for = nullptr;
-Route decided = Route::drop;
+// What is known of the last io.TextIOWrapper seen as sys.stdout: whether it
+// is the interpreter's own kind of standard output on fd 1. A weak reference,
+// so a dropped stream is closed and freed as if it had never been seen; its
+// buffer and descriptor cannot change while it lives.
+PyObject* checked_stream = nullptr;  // a weak reference
+bool checked_on_fd1 = false;
+bool checked_unbuffered = false;  // ... with the FileIO as its buffer (-u)
+// The last encoding seen, and whether it names UTF-8.
+PyObject* checked_encoding = nullptr;
+bool checked_utf8 = false;
 
-bool attribute_true(PyObject* obj, const char* name) {
-    PyObject* v = PyObject_GetAttrString(obj, name);
-    if (v == nullptr) {
+bool refers_to(PyObject* ref, PyObject* obj) {
+    if (ref == nullptr) return false;
+#if PY_VERSION_HEX >= 0x030D0000
+    PyObject* target = nullptr;
+    if (PyWeakref_GetRef(ref, &target) != 1) return false;
+    Py_DECREF(target);
+    return target == obj;
+#else
+    return PyWeakref_GetObject(ref) == obj;
+#endif
+}
+
+// A text wrapper over a buffered writer (or, unbuffered, the raw file) over
+// a FileIO on fd 1: the exact types, not a subclass that may write elsewhere.
+bool wraps_fd1(PyObject* out, bool* unbuffered) {
+    const Names& n = names();
+    PyObject* buffer = PyObject_GetAttr(out, n.buffer);
+    if (buffer == nullptr) return false;
+    PyObject* raw = buffer;
+    *unbuffered = Py_TYPE(buffer) == n.file_io;
+    if (Py_TYPE(buffer) == n.buffered)
+        raw = PyObject_GetAttr(buffer, n.raw);
+    else
+        Py_INCREF(raw);
+    Py_DECREF(buffer);
+    if (raw == nullptr) return false;
+    bool on_fd1 = false;
+    if (Py_TYPE(raw) == n.file_io) {
+        PyObject* fd = PyObject_CallMethodNoArgs(raw, n.fileno);
+        if (fd != nullptr) {
+            on_fd1 = PyLong_Check(fd) && PyLong_AsLong(fd) == 1;
+            Py_DECREF(fd);
+        }
+    }
+    Py_DECREF(raw);
+    return on_fd1;
+}
+
+#if PY_VERSION_HEX >= 0x030C0000
+constexpr int kObjectMember = Py_T_OBJECT;
+constexpr int kBoolMember = Py_T_BOOL;
+#else
+constexpr int kObjectMember = T_OBJECT;
+constexpr int kBoolMember = T_BOOL;
+#endif
+
+// One of TextIOWrapper's own attributes of a TextIOWrapper (of that exact
+// type, where the attribute lookup would find the same descriptor). A plain
+// member is read in place: this runs at every call.
+const PyMemberDef* plain_member(PyObject* descr, int type) {
+    if (Py_TYPE(descr) != &PyMemberDescr_Type) return nullptr;
+    const PyMemberDef* m = reinterpret_cast<PyMemberDescrObject*>(descr)->d_member;
+    return m->type == type ? m : nullptr;
+}
+
+PyObject* own_attribute(PyObject* descr, PyObject* out) {
+    if (const PyMemberDef* m = plain_member(descr, kObjectMember)) {
+        PyObject* v = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
+        if (v != nullptr) return Py_NewRef(v);
+    }
+    return Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io));
+}
+
+bool raw_open(PyObject* out) {
+    const PyMemberDef* m = plain_member(names().buffer_member, kObjectMember);
+    if (m == nullptr) return false;
+    PyObject* raw = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
+    if (raw == nullptr || Py_TYPE(raw) != names().file_io) return false;
+    PyObject* closed = PyObject_GetAttr(raw, names().closed);
+    if (closed == nullptr) {
         PyErr_Clear();
         return false;
     }
+    Py_DECREF(closed);
+    return closed == Py_False;
+}
+
+// Whether the stream's encoding is UTF-8 under any of its names.
+bool utf8_encoding(PyObject* out) {
+    PyObject* enc = own_attribute(names().encoding, out);
+    if (enc == nullptr) return false;
+    if (enc != checked_encoding) {
+        bool utf8 = false;
+        const char* name = PyUnicode_Check(enc) ? PyUnicode_AsUTF8(enc) : nullptr;
+        if (name != nullptr) {
+            PyObject* encoder = PyCodec_Encoder(name);
+            utf8 = encoder == names().utf8_encoder;
+            Py_XDECREF(encoder);
+        }
+        PyErr_Clear();
+        Py_XSETREF(checked_encoding, Py_NewRef(enc));
+        checked_utf8 = utf8;
+    }
+    Py_DECREF(enc);
+    return checked_utf8;
+}
+
+bool attribute_true(PyObject* obj, PyObject* descr) {
+    if (const PyMemberDef* m = plain_member(descr, kBoolMember))
+        return *(reinterpret_cast<char*>(obj) + m->offset) != 0;
+    PyObject* v = own_attribute(descr, obj);
+    if (v == nullptr) return false;
     const int t = PyObject_IsTrue(v);
     Py_DECREF(v);
-    if (t < 0) PyErr_Clear();
     return t == 1;
 }
 
-// sys.stdout writes to fd 1 when its fileno() says so; it then follows
-// Python's own buffering: line by line to a terminal or when unbuffered.
+// fd 1 is written directly only where that is what sys.stdout.write would do
+// with the same text: the interpreter's own kind of standard output, in
+// UTF-8. Its buffering is read at every call (reconfigure() may change it):
+// line by line when it is line buffered (a terminal) or unbuffered.
+// Everything else (wrappers and tees that report fd 1 too, other encodings,
+// notebook streams) gets the text through sys.stdout.write.
 Route route_for(PyObject* out) {
-    if (out == nullptr || out == Py_None) return Route::drop;
-    if (out == decided_for) return decided;
+    if (out == Py_None) return Route::drop;
+    const Names& n = names();
+    if (Py_TYPE(out) != n.text_io) return Route::python;
+    if (!refers_to(checked_stream, out)) {
+        PyObject* ref = PyWeakref_NewRef(out, nullptr);
+        if (ref == nullptr) {
+            PyErr_Clear();
+            return Route::python;
+        }
+        Py_XSETREF(checked_stream, ref);
+        checked_on_fd1 = wraps_fd1(out, &checked_unbuffered);
+        PyErr_Clear();
+    }
     Route r = Route::python;
-    PyObject* fd = PyObject_CallMethodNoArgs(out, names().fileno);
-    if (fd != nullptr) {
-        if (PyLong_Check(fd) && PyLong_AsLong(fd) == 1) r = Route::block;
-        Py_DECREF(fd);
+    if (checked_on_fd1 && utf8_encoding(out)) {
+        const bool through = attribute_true(out, n.write_through);
+        if (checked_unbuffered && through)
+            r = Route::raw;  // every write goes straight to the file
+        else
+            r = through || attribute_true(out, n.line_buffering) ? Route::line : Route::block;
     }
     PyErr_Clear();
-    if (r == Route::block && (isatty(1) == 1 || attribute_true(out, "line_buffering") ||
-                              attribute_true(out, "write_through")))
-        r = Route::line;
-    Py_INCREF(out);
-    PyObject* old = decided_for;
-    decided_for = out;
-    decided = r;
-    Py_XDECREF(old);
     return r;
 }
 
+// In a child forked while another thread was inside a printing call, that
+// thread is gone: the lock and the call state are made afresh. A fork from
+// inside a printing call (a write method that forks) keeps them: the call
+// goes on in the child.
+void after_fork_in_child() {
+    if (depth > 0 && owner == std::this_thread::get_id()) return;
+    new (&trace_lock) std::recursive_mutex();
+    if (depth > 0 && untraced != nullptr) std::cout.rdbuf(untraced);
+    depth = 0;
+    owner = std::thread::id();
+    current = nullptr;
+    outermost = nullptr;  // it may be the gone call's: left as it is
+}
+
 }  // namespace
+
+void init() {
+    make_names();
+    pthread_atfork(nullptr, nullptr, after_fork_in_child);
+}
 
 void poll_slow() {
     poll_countdown = kPollSteps;
     // A failed write stops the call that made it, not a call of another
     // thread that happens to check meanwhile.
-    if (current != nullptr && owner == std::this_thread::get_id() && current->abort_pending())
+    if (current != nullptr && owner == std::this_thread::get_id() && current->failed())
         current->raise_failure();
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
@@ -257,11 +516,21 @@ Call::Call() {
         Py_BEGIN_ALLOW_THREADS trace_lock.lock();
         Py_END_ALLOW_THREADS
     }
+    // sys.stdout, held from here on: deciding may run Python code that
+    // replaces it. Without one, the call is refused as print refuses.
+    PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
+    if (out == nullptr) {
+        if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "lost sys.stdout");
+        trace_lock.unlock();
+        throw py::error_already_set();
+    }
+    Py_INCREF(out);
     Sink* sink = outermost;
     if (depth > 0 || sink == nullptr) {
         try {
             sink = new Sink();
         } catch (...) {
+            Py_DECREF(out);
             trace_lock.unlock();
             throw;
         }
@@ -269,17 +538,13 @@ Call::Call() {
     }
     if (++depth == 1) owner = std::this_thread::get_id();
     sink_ = sink;
-    // sys.stdout, held from here on: deciding may run Python code that
-    // replaces it. A failed lookup counts as no stdout.
-    PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
-    if (out == nullptr) PyErr_Clear();
-    Py_XINCREF(out);
     out_ = out;
     sink_->start(route_for(out), out);
     outer_ = current;
     current = sink_;
     // Also clears any failed state left on std::cout by code elsewhere.
     previous_ = std::cout.rdbuf(sink_);
+    if (depth == 1) untraced = previous_;
 }
 
 void Call::finish() {
@@ -298,7 +563,7 @@ Call::~Call() {
     }
     std::cout.rdbuf(previous_);
     current = outer_;
-    Py_XDECREF(out_);
+    Py_DECREF(out_);
     if (sink_ != outermost) delete sink_;
     if (--depth == 0) owner = std::thread::id();
     trace_lock.unlock();

@@ -1,17 +1,21 @@
-// Where the trace goes. A printing function writes to std::cout as always;
-// for the length of the call std::cout's buffer is a sink that follows
-// Python's sys.stdout:
-//   - sys.stdout writes to file descriptor 1 (a terminal, a pipe, a file):
-//     the bytes go to fd 1 with write(2), line by line to a terminal or when
-//     Python runs unbuffered, in blocks otherwise; sys.stdout is flushed before
-//     the first byte, and everything is out when the call returns, so the
-//     trace keeps its place among the program's other output;
-//   - sys.stdout is anything else (a notebook kernel, redirect_stdout, an IDE
-//     console): the text goes through sys.stdout.write in bounded pieces, and
-//     fd 1 is never touched;
-//   - sys.stdout is None: the trace is dropped, as print drops its text.
-// A failed write is kept and raised when the call's work is done, as print
-// would raise it; the next call starts afresh.
+// Where the trace goes: wherever print would put the same text at the same
+// moment. A printing function writes to std::cout as always; for the length
+// of the call std::cout's buffer is a sink that follows Python's sys.stdout,
+// looked at afresh at every call:
+//   - sys.stdout is the interpreter's own kind of standard output on fd 1 (a
+//     terminal, a pipe, a file) in UTF-8: the bytes go to fd 1 with write(2),
+//     the interpreter lock released, line by line when the stream is line
+//     buffered or unbuffered, otherwise in blocks cut at an end of line;
+//     sys.stdout is flushed before the first byte, and everything is out when
+//     the call returns, so the trace keeps its place among the program's
+//     other output;
+//   - sys.stdout is anything else (a notebook kernel, redirect_stdout, a tee,
+//     a progress bar's wrapper, another encoding): the text goes through
+//     sys.stdout.write in bounded pieces, and fd 1 is never touched;
+//   - sys.stdout is None: the trace is dropped, as print drops its text; no
+//     sys.stdout at all is refused with print's RuntimeError.
+// A failed write is kept, stops the call's work at its next check and is
+// raised then, as print would raise it; the next call starts afresh.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +27,8 @@ namespace tolvanex {
 namespace trace_io {
 
 // Interrupt checks: long loops call poll() every step. Every so many steps
-// it runs Python's signal handlers and throws when one raised (Ctrl-C), or
-// when a trace write was interrupted.
+// it runs Python's signal handlers and throws what one raised (Ctrl-C, a
+// timeout), or the failure of a trace write.
 extern int poll_countdown;
 [[gnu::cold]] void poll_slow();
 inline void poll(int steps = 1) {
@@ -40,6 +44,9 @@ inline void poll_elements(std::size_t elements) {
 }
 
 class Sink;
+
+// Once, when the module is imported.
+void init();
 
 // One printing call: takes the trace lock (other threads wait with the
 // interpreter lock released), points std::cout at a sink chosen by

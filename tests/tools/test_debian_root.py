@@ -50,7 +50,10 @@ HAS_DEBOOTSTRAP = shutil.which("debootstrap", path=os.environ.get("PATH", "") + 
 @pytest.mark.skipif(os.geteuid() != 0 or not HAS_DEBOOTSTRAP, reason="needs root and debootstrap")
 def test_unmakeable_root_fails_in_one_line(tmp_path):
     root = tmp_path / "sid"
-    env = dict(os.environ, TOLVANEX_DEBIAN_ROOT=str(root), TOLVANEX_DEBIAN_MIRROR="http://127.0.0.1:9/debian")
+    # The tool runs no code of the module: the sanitizer pass's preloaded
+    # runtimes would only slow debootstrap's own programs to a crawl.
+    env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
+    env.update(TOLVANEX_DEBIAN_ROOT=str(root), TOLVANEX_DEBIAN_MIRROR="http://127.0.0.1:9/debian")
     out = subprocess.run([sys.executable, str(TOOL)], env=env, capture_output=True, text=True, timeout=300)
     if "no Debian root needed" in out.stdout:
         pytest.skip("every admitted version has an interpreter here")

@@ -380,7 +380,9 @@ bool wraps_fd1(PyObject* out, bool* unbuffered) {
 }
 
 #if PY_VERSION_HEX >= 0x030C0000
-constexpr int kObjectMember = Py_T_OBJECT;
+// T_OBJECT has no public name from 3.12 on (structmember.h spells it
+// _Py_T_OBJECT); its value is part of the stable ABI.
+constexpr int kObjectMember = _Py_T_OBJECT;
 constexpr int kBoolMember = Py_T_BOOL;
 #else
 constexpr int kObjectMember = T_OBJECT;

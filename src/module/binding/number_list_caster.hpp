@@ -304,12 +304,11 @@ public:
         if (*format == '@') ++format;
         if (view_.ndim == 1 && format[0] == 'Z') return complex;
         if (view_.ndim == 1 && format[0] != '\0') widen_ = widening(format, view_.itemsize);
-#if PY_VERSION_HEX < 0x030C0000
-        // memoryview cannot read its half-precision items one by one before
-        // 3.12 (CPython gh-90751): element by element it raises
-        // NotImplementedError, and so must the buffer path.
+        // A memoryview's half-precision items are whatever memoryview itself
+        // reads: before 3.12 it cannot read them one by one (CPython
+        // gh-90751: NotImplementedError), and 3.12 and 3.13 change a NaN's
+        // payload as they read it. So they always take the element path.
         if (memoryview && format[0] == 'e') widen_ = nullptr;
-#endif
         if (widen_ == nullptr) release();
         return widen_ != nullptr ? numbers : none;
     }

@@ -1,5 +1,5 @@
-import importlib.util
 import pathlib
+import runpy
 import shutil
 import subprocess
 import sys
@@ -145,12 +145,11 @@ def test_callers_list_is_not_changed():
 def _other_interpreters():
     """Installed CPython interpreters of another minor version than this one,
     found through pyenv and PATH as tools/test-other-interpreters finds them."""
-    spec = importlib.util.spec_from_file_location("interpreters", TOOLS / "interpreters.py")
-    if spec is None or not (TOOLS / "interpreters.py").exists():
+    path = TOOLS / "interpreters.py"
+    if not path.exists():
         pytest.skip("tools/interpreters.py is not in this tree")
-    interpreters = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(interpreters)
-    return [found for minor, found in interpreters.installed().items() if minor != sys.version_info.minor]
+    installed = runpy.run_path(str(path))["installed"]
+    return [found for minor, found in installed().items() if minor != sys.version_info.minor]
 
 
 def test_foreign_interpreter_is_refused(tmp_path):

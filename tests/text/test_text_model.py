@@ -8,6 +8,7 @@ decodes each word on its own, so undecodable bytes fail on the first bad
 word, with that word in the error.
 """
 import string
+import sys
 
 import pytest
 import tolvanex as tv
@@ -104,3 +105,18 @@ def test_other_arguments_are_refused(refused, x):
     for fn in (tv.casefold, tv.tokenize):
         err = refused(TypeError, fn, x)
         assert str(err).startswith(f"{fn.__name__}(): incompatible function arguments.")
+
+
+@pytest.mark.parametrize("x", [
+    "café naïve Größe façade déjà-vu",  # Latin-1 letters, two bytes each
+    "é ÿ ß \u0080 \u00ff",  # one character: the interpreter's own str
+    "çaç €uro Ωmega a\u0100b cafè\U0001d11e",  # a wider character anywhere in the word
+    b"caf\xc3 \xc3\xa9\xc3 \xc2\x80x \xc3\xc3\xa9",  # a lead byte cut off, or doubled
+    b"\xc1\xa9t\xc3\xa9",  # an overlong form is not UTF-8
+])
+def test_latin1_words_match_the_decoder(x):
+    got, want = outcome(tv.tokenize, x), outcome(model_tokenize, x)
+    assert got == want
+    if got[0] == "ok":
+        # The same compact form as the decoder's str: equal and the same size.
+        assert [sys.getsizeof(w) for w in got[1]] == [sys.getsizeof(w) for w in want[1]]

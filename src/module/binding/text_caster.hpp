@@ -36,13 +36,43 @@ struct type_caster<tolvanex::Folded> {
     }
 };
 
+// The characters of a word whose every non-ASCII character lies below
+// U+0100 (the letters of most Western European words: two bytes in UTF-8,
+// a lead byte of 0xC2 or 0xC3), which then fits a one-byte str; 0 for any
+// other word, which the interpreter's decoder takes.
+inline std::size_t latin1_length(const char* word, std::size_t length) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < length; ++chars) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c < 0x80) {
+            ++i;
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < length &&
+                   (static_cast<unsigned char>(word[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+        } else {
+            return 0;
+        }
+    }
+    return chars;
+}
+
+inline void latin1_decode(const char* word, std::size_t length, Py_UCS1* out) {
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        *out++ = c < 0x80 ? c
+                          : static_cast<Py_UCS1>(((c & 0x1F) << 6) |
+                                                 (static_cast<unsigned char>(word[++i]) & 0x3F));
+    }
+}
+
 template <>
 struct type_caster<tolvanex::Tokens> {
     static constexpr auto name = const_name("List[str]");
 
     // Each word is decoded as UTF-8 on its own, so bytes that are not UTF-8
     // fail on the first such word, with that word's bytes in the error; an
-    // ASCII word is copied as it is.
+    // ASCII word is copied as it is, a Latin-1 one decoded here. A word of
+    // one character is the interpreter's own str of it.
     static handle cast(const tolvanex::Tokens& tokens, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(tokens.count)));
         if (!list) throw error_already_set();
@@ -53,9 +83,13 @@ struct type_caster<tolvanex::Tokens> {
             text, tokens.text.size(), [&](std::size_t start, std::size_t length) {
                 const char* word = text + start;
                 PyObject* item;
+                std::size_t latin1 = 0;
                 if (length > 1 && (tokens.ascii || tolvanex::words::is_ascii(word, length))) {
                     item = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
                     if (item != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(item), word, length);
+                } else if ((latin1 = latin1_length(word, length)) > 1) {
+                    item = PyUnicode_New(static_cast<Py_ssize_t>(latin1), 255);
+                    if (item != nullptr) latin1_decode(word, length, PyUnicode_1BYTE_DATA(item));
                 } else {
                     item = PyUnicode_DecodeUTF8(word, static_cast<Py_ssize_t>(length),
                                                 nullptr);  // one character: the interpreter's own

@@ -123,8 +123,10 @@ inline bool small_int(PyObject* e, double& v) {
     return true;
 }
 
-// How many items ahead a loop over a list asks for an element's header.
-constexpr std::size_t kAhead = 48;
+// How many items ahead a loop over a list asks for an element's header. A
+// loop that only checks the elements runs through them faster, so asks
+// further ahead (entropy(L, L) over 10^6 ints: 4% less time than at 48).
+constexpr std::size_t kAhead = 48, kCheckAhead = 96;
 
 // An item of a list or tuple: what the standard conversion gives an exact
 // float (its own value) and, when conversion is allowed, an exact int
@@ -547,8 +549,8 @@ private:
         bool items(PyObject** items, std::size_t n, bool convert) {
             for (std::size_t i = 0; i < n; ++i) {
                 // Only the elements' headers are read: ask for them early.
-                if (i + number_lists::kAhead < n)
-                    __builtin_prefetch(items[i + number_lists::kAhead]);
+                if (i + number_lists::kCheckAhead < n)
+                    __builtin_prefetch(items[i + number_lists::kCheckAhead]);
                 PyObject* e = items[i];
                 double v;
                 if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v))) continue;

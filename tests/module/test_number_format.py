@@ -6,6 +6,7 @@ digit, subnormals, NaN payloads) and integers and characters at their limits,
 through the header and through a default-flag stream, and stops at the first
 difference. It is built here with the module's own compiler flags.
 """
+import hashlib
 import os
 import pathlib
 import re
@@ -27,15 +28,28 @@ def module_flags():
     return re.search(r"set\(TOLVANEX_EXACT_FLAGS([^)]*)\)", text).group(1).split()
 
 
+# Built programs are kept between runs (git ignores build-*), named by what
+# they are built from: the two sources, the compiler and its flags.
+PROGRAMS = ROOT / "build-number-format"
+HEADER = ROOT / "src" / "module" / "trace" / "number_format.hpp"
+
+
 @pytest.fixture(scope="module")
-def build(tmp_path_factory):
-    out_dir = tmp_path_factory.mktemp("number_format")
+def build():
+    compiler = subprocess.run([CXX, "--version"], capture_output=True, text=True).stdout
 
     def compile_with(*defines):
-        program = out_dir / ("diff" + "".join(d.lower() for d in defines))
+        command = [CXX, "-std=c++17", *module_flags(), *defines]
+        key = hashlib.sha256("\0".join([compiler, *command]).encode() + SOURCE.read_bytes()
+                             + HEADER.read_bytes()).hexdigest()[:16]
+        program = PROGRAMS / f"diff-{key}"
         if not program.exists():
-            subprocess.run([CXX, "-std=c++17", *module_flags(), *defines, "-o", str(program),
-                            str(SOURCE)], check=True)
+            PROGRAMS.mkdir(exist_ok=True)
+            # Built under a name of its own, then renamed: runs side by side
+            # never see half a program.
+            part = PROGRAMS / f"diff-{key}.{os.getpid()}"
+            subprocess.run([*command, "-o", str(part), str(SOURCE)], check=True)
+            os.replace(part, program)
         return program
 
     return compile_with

@@ -60,7 +60,7 @@ def test_stub_functions_match_the_module():
 
 
 # Kept between runs (git ignores build-*): checking numpy's and pandas' stubs
-# from a cold cache costs half a minute, a warm one a second. mypy checks
+# from a cold cache costs some fifteen seconds, a warm one about one. mypy checks
 # every cached module against its source, so a stale entry is never used.
 MYPY_CACHE = HERE.parents[1] / "build-mypy-cache"
 

@@ -331,8 +331,12 @@ LONG_CALLS = {
 
 @pytest.mark.parametrize("call, target", LONG_CALLS.values(), ids=list(LONG_CALLS))
 def test_ctrl_c_stops_a_long_call_and_the_module_works_after(call, target):
+    # Ctrl-C as an interactive session has it: a process started in the
+    # background by a shell inherits SIGINT ignored, and Python then installs
+    # no handler of its own.
     code = f"""
-        import sys, time, tolvanex as tv
+        import signal, sys, time, tolvanex as tv
+        signal.signal(signal.SIGINT, signal.default_int_handler)
         real_stdout = sys.stdout
         sys.stderr.write("ready\\n")
         try:
@@ -345,6 +349,9 @@ def test_ctrl_c_stops_a_long_call_and_the_module_works_after(call, target):
     stdout = subprocess.DEVNULL if target == "null" else subprocess.PIPE
     child = subprocess.Popen([sys.executable, "-c", textwrap.dedent(code)], env=child_env(),
                              stdout=stdout, stderr=subprocess.PIPE)
+    # A child that never answers is ended, so the reads below end too.
+    watchdog = threading.Timer(60, child.kill)
+    watchdog.start()
     try:
         assert child.stderr.readline() == b"ready\n"
         time.sleep(0.5)
@@ -354,6 +361,7 @@ def test_ctrl_c_stops_a_long_call_and_the_module_works_after(call, target):
         delay = time.monotonic() - sent
         out, err = child.communicate(timeout=60)
     finally:
+        watchdog.cancel()
         child.kill()
         child.wait()
     assert child.returncode == 0, err

@@ -85,6 +85,14 @@ def churn(f, calls, good, bad):
             pass
 
 
+def growth(f, good, bad):
+    """Resident memory gained over CALLS calls, as a float: an int such as 0
+    would be shared with the arguments whose references are counted."""
+    before = resident()
+    churn(f, CALLS, good, bad)
+    return float(resident() - before)
+
+
 @pytest.mark.skipif(ASAN, reason="AddressSanitizer keeps freed memory in quarantine; the leak check covers this build")
 @pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_many_calls_keep_resident_memory_flat(fn):
@@ -93,11 +101,14 @@ def test_many_calls_keep_resident_memory_flat(fn):
     refs = [sys.getrefcount(a) for a in fn.sample]
     with Silenced():
         churn(f, 2000, fn.sample, bad)
-        before = resident()
-        churn(f, CALLS, fn.sample, bad)
-        after = resident()
-    cat.COUNTS["calls"] += CALLS + 2000
-    assert after - before <= GROWTH_BOUND, f"resident memory grew by {after - before} bytes over {CALLS} calls"
+        grew = [growth(f, fn.sample, bad)]
+        # A leak grows in every round; a step the interpreter takes once (3.15
+        # was seen to grow by 160 and 232 KiB in one round) does not, so a
+        # round over the bound is followed by another that must stay within it.
+        if grew[0] > GROWTH_BOUND:
+            grew.append(growth(f, fn.sample, bad))
+    cat.COUNTS["calls"] += CALLS * len(grew) + 2000
+    assert grew[-1] <= GROWTH_BOUND, f"resident memory grew by {grew} bytes over rounds of {CALLS} calls"
     assert [sys.getrefcount(a) for a in fn.sample] == refs, "a reference to an argument was kept"
 
 

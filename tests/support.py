@@ -48,6 +48,12 @@ def stdout_on_fd1():
         sys.stdout = saved
 
 
+def without_sanitizers():
+    """The environment without the sanitizer pass's preloaded runtimes, for a
+    program that runs no code of the module."""
+    return {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
+
+
 def c_pow(x, y):
     """The C library's pow, called directly (never folded into x*x)."""
     return _libm.pow(x, y)

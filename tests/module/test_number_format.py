@@ -16,6 +16,8 @@ import subprocess
 
 import pytest
 
+from support import without_sanitizers
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SOURCE = pathlib.Path(__file__).with_name("number_format_diff.cpp")
 CXX = os.environ.get("CXX", "c++")
@@ -58,9 +60,8 @@ def build():
 def run(program, *args, timeout=600):
     # A plain build: no sanitizer runtime preloaded into it (under tools/sanitize
     # it would take the deliberate abort below for a finding).
-    env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
     return subprocess.run([str(program), *map(str, args)], capture_output=True, text=True,
-                          timeout=timeout, env=env)
+                          timeout=timeout, env=without_sanitizers())
 
 
 def test_every_kind_of_value_formats_as_the_stream_does(build):

@@ -12,6 +12,8 @@ import sys
 
 import pytest
 
+from support import without_sanitizers
+
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "test-in-debian-root"
 pytestmark = pytest.mark.skipif(not TOOL.exists(), reason="an unpacked sdist has no tools/")
 
@@ -52,7 +54,7 @@ def test_unmakeable_root_fails_in_one_line(tmp_path):
     root = tmp_path / "sid"
     # The tool runs no code of the module: the sanitizer pass's preloaded
     # runtimes would only slow debootstrap's own programs to a crawl.
-    env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS")}
+    env = without_sanitizers()
     env.update(TOLVANEX_DEBIAN_ROOT=str(root), TOLVANEX_DEBIAN_MIRROR="http://127.0.0.1:9/debian")
     out = subprocess.run([sys.executable, str(TOOL)], env=env, capture_output=True, text=True, timeout=300)
     if "no Debian root needed" in out.stdout:

@@ -15,17 +15,13 @@
 //
 // Each format_number writes into a caller's buffer of at least kMax bytes and returns
 // the end of what it wrote; nothing is NUL-terminated.
-//
-// With TOLVANEX_CHECK_NUMBER_FORMAT defined, every format_number also formats its value
-// through a string stream that has std::cout's locale and default flags, and
-// aborts the process on any difference (tools/sanitize builds this way, so the
-// whole suite checks every traced number).
 #pragma once
 
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #ifdef TOLVANEX_CHECK_NUMBER_FORMAT
 #include <cstdio>
@@ -43,9 +39,12 @@ constexpr std::size_t kMax = 24;
 
 namespace detail {
 
-#ifdef TOLVANEX_CHECK_NUMBER_FORMAT
+// With TOLVANEX_CHECK_NUMBER_FORMAT defined, also writes v with a string
+// stream that has std::cout's locale and default flags and aborts the
+// process on any difference (tools/sanitize builds so).
 template <typename T>
-char* checked(char* begin, char* end, T v) {
+inline char* checked([[maybe_unused]] char* begin, char* end, [[maybe_unused]] T v) {
+#ifdef TOLVANEX_CHECK_NUMBER_FORMAT
     thread_local std::ostringstream stream;
     stream.str(std::string());
     stream.clear();
@@ -60,17 +59,8 @@ char* checked(char* begin, char* end, T v) {
             expected.c_str(), static_cast<int>(got), begin);
         std::abort();
     }
-    return end;
-}
-#define TOLVANEX_NUMFMT_RETURN(begin, end, v) return detail::checked(begin, end, v)
-#else
-#define TOLVANEX_NUMFMT_RETURN(begin, end, v) return end
 #endif
-
-template <typename T>
-inline char* integer(char* out, T v) {
-    // Cannot fail: kMax holds every 64-bit integer.
-    return std::to_chars(out, out + kMax, v).ptr;
+    return end;
 }
 
 // Digits of v (below 10^k), exactly k of them, leading zeros included.
@@ -192,42 +182,20 @@ inline char* format_number(char* out, double v) {
     end = detail::usual(out, v);
 #endif
     if (end == nullptr) end = detail::real(out, v);
-    TOLVANEX_NUMFMT_RETURN(out, end, v);
+    return detail::checked(out, end, v);
 }
 
-inline char* format_number(char* out, int v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
+// Integers in decimal (bool and the short types as int, as the stream
+// prints them); characters as themselves.
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+inline char* format_number(char* out, T v) {
+    char* end = out + 1;
+    if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+                  std::is_same_v<T, unsigned char>)
+        *out = static_cast<char>(v);
+    else
+        end = std::to_chars(out, out + kMax, +v).ptr;  // kMax holds every 64-bit integer
+    return detail::checked(out, end, v);
 }
-inline char* format_number(char* out, unsigned v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
-}
-inline char* format_number(char* out, long v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
-}
-inline char* format_number(char* out, unsigned long v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
-}
-inline char* format_number(char* out, long long v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
-}
-inline char* format_number(char* out, unsigned long long v) {
-    TOLVANEX_NUMFMT_RETURN(out, detail::integer(out, v), v);
-}
-
-// The stream writes characters as themselves, not as numbers.
-inline char* format_number(char* out, char v) {
-    *out = v;
-    TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
-}
-inline char* format_number(char* out, signed char v) {
-    *out = static_cast<char>(v);
-    TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
-}
-inline char* format_number(char* out, unsigned char v) {
-    *out = static_cast<char>(v);
-    TOLVANEX_NUMFMT_RETURN(out, out + 1, v);
-}
-
-#undef TOLVANEX_NUMFMT_RETURN
 
 }  // namespace tolvanex::numfmt

@@ -4,9 +4,6 @@
 #include <limits.h>
 #include <pthread.h>
 #include <pybind11/pybind11.h>
-#if PY_VERSION_HEX < 0x030C0000
-#include <structmember.h>  // PyMemberDef, in Python.h from 3.12
-#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -379,45 +376,24 @@ bool wraps_fd1(PyObject* out, bool* unbuffered) {
     return on_fd1;
 }
 
-#if PY_VERSION_HEX >= 0x030C0000
-// T_OBJECT has no public name from 3.12 on (structmember.h spells it
-// _Py_T_OBJECT); its value is part of the stable ABI.
-constexpr int kObjectMember = _Py_T_OBJECT;
-constexpr int kBoolMember = Py_T_BOOL;
-#else
-constexpr int kObjectMember = T_OBJECT;
-constexpr int kBoolMember = T_BOOL;
-#endif
-
-// One of TextIOWrapper's own attributes of a TextIOWrapper (of that exact
-// type, where the attribute lookup would find the same descriptor). A plain
-// member is read in place: this runs at every call.
-const PyMemberDef* plain_member(PyObject* descr, int type) {
-    if (Py_TYPE(descr) != &PyMemberDescr_Type) return nullptr;
-    const PyMemberDef* m = reinterpret_cast<PyMemberDescrObject*>(descr)->d_member;
-    return m->type == type ? m : nullptr;
-}
-
+// One of TextIOWrapper's own attributes of sys.stdout (of that exact type,
+// where the attribute lookup would find the same descriptor), read through
+// the descriptor itself, with no lookup by name: this runs at every call.
 PyObject* own_attribute(PyObject* descr, PyObject* out) {
-    if (const PyMemberDef* m = plain_member(descr, kObjectMember)) {
-        PyObject* v = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
-        if (v != nullptr) return Py_NewRef(v);
-    }
     return Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io));
 }
 
 bool raw_open(PyObject* out) {
-    const PyMemberDef* m = plain_member(names().buffer_member, kObjectMember);
-    if (m == nullptr) return false;
-    PyObject* raw = *reinterpret_cast<PyObject**>(reinterpret_cast<char*>(out) + m->offset);
-    if (raw == nullptr || Py_TYPE(raw) != names().file_io) return false;
-    PyObject* closed = PyObject_GetAttr(raw, names().closed);
-    if (closed == nullptr) {
-        PyErr_Clear();
-        return false;
+    PyObject* raw = own_attribute(names().buffer_member, out);
+    bool open = false;
+    if (raw != nullptr && Py_TYPE(raw) == names().file_io) {
+        PyObject* closed = PyObject_GetAttr(raw, names().closed);
+        open = closed == Py_False;
+        Py_XDECREF(closed);
     }
-    Py_DECREF(closed);
-    return closed == Py_False;
+    Py_XDECREF(raw);
+    PyErr_Clear();
+    return open;
 }
 
 // Whether the stream's encoding is UTF-8 under any of its names.
@@ -441,13 +417,10 @@ bool utf8_encoding(PyObject* out) {
 }
 
 bool attribute_true(PyObject* obj, PyObject* descr) {
-    if (const PyMemberDef* m = plain_member(descr, kBoolMember))
-        return *(reinterpret_cast<char*>(obj) + m->offset) != 0;
     PyObject* v = own_attribute(descr, obj);
-    if (v == nullptr) return false;
-    const int t = PyObject_IsTrue(v);
-    Py_DECREF(v);
-    return t == 1;
+    const bool t = v != nullptr && PyObject_IsTrue(v) == 1;
+    Py_XDECREF(v);
+    return t;
 }
 
 // fd 1 is written directly only where that is what sys.stdout.write would do

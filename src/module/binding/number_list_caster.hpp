@@ -1,33 +1,20 @@
-// Conversion of Python number lists, with fast paths, into the three forms
-// the functions take: std::vector<double> (a copy the function may change),
-// tolvanex::NumberView (read in place where possible) and tolvanex::ListLength
-// (only the length; every element is still checked).
+// Conversion of Python number lists into the three forms the functions take:
+// std::vector<double> (a copy the function may change), tolvanex::NumberView
+// (read in place where possible) and tolvanex::ListLength (only the length;
+// every element is still checked).
 //
-// The binding layer's standard conversion walks any sequence through the
-// generic sequence protocol and converts each element with a fresh scalar
-// caster; on a list of a million floats that costs more than the statistics
-// themselves, and on a numpy array it makes a numpy scalar of every element.
-// Read here directly instead:
-// - an exact list or tuple whose elements are all exact floats or exact ints;
-// - an exact numpy array, array.array, memoryview or bytearray holding a
-//   one-dimensional buffer of native bools, integers or floats, through its
-//   strides;
-// - a pandas Series, by position: its to_numpy() values, through the buffer
-//   or, when that does not apply, element by element (Series[i] would look i
-//   up as a label).
-// Anything else -- subclasses, other sequences, bools, numpy scalars, objects
-// with __float__ or __index__, an int too large for a double, multi-
-// dimensional arrays, other byte orders, object elements -- is converted
-// element by element exactly as the standard conversion does, so every input
-// is accepted or refused as before, with the same values, the same exceptions
-// and the same signature text (List[float]). Three refusals differ: complex
-// numbers (a complex array or its scalars, which the standard conversion
-// would silently cut to their real part), a DataFrame (which it would index
-// by label) and a length no vector can hold (MemoryError).
-//
-// The list and buffer paths run no Python code (no __float__, no
-// __getitem__, no allocation of Python objects), so giving up half way and
-// starting over element by element is invisible to the caller.
+// The binding layer's standard conversion walks any sequence element by
+// element with a fresh scalar caster; on a list of a million floats that
+// costs more than the statistics themselves. Read directly instead: an exact
+// list or tuple of exact floats and ints; the one-dimensional buffer of native
+// numbers of an exact numpy array, array.array, memoryview or bytearray,
+// through its strides; a pandas Series by position, as its to_numpy() values.
+// Anything else is converted element by element exactly as the standard
+// conversion does, with the same values, exceptions and signature text. Three
+// refusals differ: complex numbers (which it would cut to their real part), a
+// DataFrame (which it would index by label) and a length no vector can hold
+// (MemoryError). The direct paths run no Python code, so giving up half way
+// and starting over element by element is invisible to the caller.
 //
 // Include this header, and never <pybind11/stl.h> alone, in every translation
 // unit that binds a number list: all of them must see these specialisations.

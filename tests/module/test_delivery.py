@@ -189,7 +189,7 @@ def test_large_traces_are_handed_over_in_bounded_pieces():
     with contextlib.redirect_stdout(buffer):
         tv.euclidean([0.0] * 200_000, [1.0] * 200_000)
     assert buffer.getvalue() == "1\n" * 200_000
-    assert len(sizes) > 4 and max(sizes) <= 64 * 1024
+    assert len(sizes) > 4 and max(sizes) <= 60 * 1024
 
 
 def test_an_exception_from_write_is_the_calls_exception():
@@ -436,7 +436,7 @@ def test_one_write_per_block_into_a_file_or_pipe_and_per_line_at_a_terminal(tmp_
     n = 1_000_000
     code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
     with open(tmp_path / "out.txt", "wb") as f:
-        assert len(strace_writes(code, f, tmp_path)) <= 2 * n // (64 * 1024) + 2
+        assert len(strace_writes(code, f, tmp_path)) <= 2 * n // (60 * 1024) + 2
     # Into a pipe a block goes in whole lines of at most PIPE_BUF bytes, the
     # most the kernel keeps whole among other writers.
     writes = drained_writes(code, *os.pipe(), tmp_path)

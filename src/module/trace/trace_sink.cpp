@@ -103,7 +103,11 @@ const Names& names() { return *made; }
 constexpr int kPollSteps = 1024;
 // One write(2) or one sys.stdout.write per block when the output is not
 // line by line: few calls, and memory bounded whatever the trace's length.
-constexpr std::size_t kBlock = 64 * 1024;
+// Not 64 KiB: a pipe holds 16 pages, and a piece of whole lines (below)
+// leaves the rest of its page empty, so 64 KiB in such pieces needs a 17th
+// page and waits for the reader at every block (about 4 sleeps a call for
+// 300 KB of trace). 60 KiB fits in 16 pieces while lines are under 256 bytes.
+constexpr std::size_t kBlock = 60 * 1024;
 
 enum class Route {
     line,    // fd 1, written at every end of line (line buffered Python)

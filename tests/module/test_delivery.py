@@ -192,6 +192,28 @@ def test_large_traces_are_handed_over_in_bounded_pieces():
     assert len(sizes) > 4 and max(sizes) <= 60 * 1024
 
 
+# Line lengths that put a line's end at every offset of a block, then one line
+# longer than a block: lines are written in place while they fit and through
+# the stream buffer where they do not.
+MAKE_LONG_WORDS = '" ".join(["w" * (k % 97 + 1) for k in range(3_000)] + ["x" * 200_000, "y"])'
+LONG_WORDS = eval(MAKE_LONG_WORDS)  # noqa: S307 - the child makes the same text
+LONG_WORDS_TRACE = "".join(f"Stop Words Found: {w}\n" for w in LONG_WORDS.split())
+
+
+@pytest.mark.parametrize("route", ["pipe", "pipe -u", "file", "write"])
+def test_lines_across_block_ends_and_longer_than_a_block_arrive_whole(tmp_path, route):
+    code = f"import tolvanex as tv; tv.stopwords({MAKE_LONG_WORDS})"
+    if route == "write":
+        text, _ = redirected_text(tv.stopwords, (LONG_WORDS,))
+    elif route == "file":
+        with open(tmp_path / "out.txt", "wb") as f:
+            run_child(code, stdout=f, check=True)
+        text = (tmp_path / "out.txt").read_text()
+    else:
+        text = run_child(code, route.endswith("-u"), capture_output=True, check=True).stdout.decode()
+    assert text == LONG_WORDS_TRACE
+
+
 def test_an_exception_from_write_is_the_calls_exception():
     class Refusing(io.StringIO):
         def write(self, s):

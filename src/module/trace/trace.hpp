@@ -4,6 +4,7 @@
 // (number_format.hpp).
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -27,24 +28,68 @@ inline void append(std::streambuf* sb, const Number& v) {
     char text[numfmt::kMax];
     sb->sputn(text, numfmt::format_number(text, v) - text);
 }
+
+// The same pieces written in place: the most bytes each may take, and the
+// writing, which returns where the piece ends.
+inline std::size_t most(const char* s) { return std::strlen(s); }
+inline std::size_t most(const std::string& s) { return s.size(); }
+inline std::size_t most(char) { return 1; }
+template <typename Number>
+inline std::size_t most(const Number&) {
+    return numfmt::kMax;
+}
+inline char* put(char* p, const char* s) {
+    const std::size_t n = std::strlen(s);
+    std::memcpy(p, s, n);
+    return p + n;
+}
+inline char* put(char* p, const std::string& s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+inline char* put(char* p, char c) {
+    *p = c;
+    return p + 1;
+}
+template <typename Number>
+inline char* put(char* p, const Number& v) {
+    return numfmt::format_number(p, v);
+}
+
+// The pieces (and an end of line), straight into the printing call's sink
+// when it has room for them; otherwise through the stream buffer's calls.
+template <typename... Pieces>
+inline void write(bool line_end, const Pieces&... pieces) {
+    std::streambuf* sb = std::cout.rdbuf();
+    trace_io::LineArea* area = trace_io::current;
+    if (sb == area) {
+        if (char* p = area->room((most(pieces) + ... + std::size_t{1}))) {
+            ((p = put(p, pieces)), ...);
+            if (line_end) *p++ = '\n';
+            area->wrote(p, line_end);
+            return;
+        }
+    }
+    (append(sb, pieces), ...);
+    if (line_end) {
+        sb->sputc('\n');
+        sb->pubsync();
+    }
+}
 }  // namespace out
 
 // A whole trace line: its pieces, then the end of line, which is where
 // std::endl would flush. Every line is also a step of the interrupt check.
 template <typename... Pieces>
 inline void line(const Pieces&... pieces) {
-    std::streambuf* sb = std::cout.rdbuf();
-    (out::append(sb, pieces), ...);
-    sb->sputc('\n');
-    sb->pubsync();
+    out::write(true, pieces...);
     trace_io::poll();
 }
 
 // Text with no end of line: the next output continues its line.
 template <typename... Pieces>
 inline void text(const Pieces&... pieces) {
-    std::streambuf* sb = std::cout.rdbuf();
-    (out::append(sb, pieces), ...);
+    out::write(false, pieces...);
 }
 
 // One trace line: label, value, end of line.

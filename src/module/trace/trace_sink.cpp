@@ -123,13 +123,14 @@ bool raw_open(PyObject* out);
 
 }  // namespace
 
-class Sink final : public std::streambuf {
+class Sink final : public LineArea {
 public:
     Sink() : buffer_(new char[kBlock]) {}
     ~Sink() override { delete[] buffer_; }
 
     void start(Route route, PyObject* out) {
         route_ = route;
+        by_line_ = route == Route::line || route == Route::raw;
         out_ = out;
         started_ = false;
         dead_ = false;
@@ -146,7 +147,7 @@ public:
         std::size_t keep = 0;
         if (!dead_ && (n > 0 || last)) {
             std::size_t send = n;
-            if (!last && route_ != Route::line && route_ != Route::raw) {
+            if (!last && !by_line_) {
                 const void* nl = memrchr(pbase(), '\n', n);
                 if (nl != nullptr)
                     send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
@@ -186,7 +187,7 @@ protected:
     }
 
     int sync() override {
-        if (route_ == Route::line || route_ == Route::raw) drain(false);
+        if (by_line_) drain(false);
         return 0;
     }
 
@@ -319,6 +320,7 @@ private:
 };
 
 int poll_countdown = kPollSteps;
+LineArea* current = nullptr;
 
 namespace {
 
@@ -326,8 +328,7 @@ namespace {
 // (a sys.stdout.write that calls tolvanex again).
 std::recursive_mutex trace_lock;
 int depth = 0;
-std::thread::id owner;  // the thread inside printing calls
-Sink* current = nullptr;
+std::thread::id owner;               // the thread inside printing calls
 Sink* outermost = nullptr;           // reused by every outermost call
 std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing calls
 
@@ -484,8 +485,9 @@ void poll_slow() {
     poll_countdown = kPollSteps;
     // A failed write stops the call that made it, not a call of another
     // thread that happens to check meanwhile.
-    if (current != nullptr && owner == std::this_thread::get_id() && current->failed())
-        current->raise_failure();
+    Sink* sink = static_cast<Sink*>(current);
+    if (sink != nullptr && owner == std::this_thread::get_id() && sink->failed())
+        sink->raise_failure();
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 

@@ -43,6 +43,29 @@ inline void poll_elements(std::size_t elements) {
          1);
 }
 
+// The put area of a printing call's sink. trace.hpp writes a line into it
+// in place when the line fits: the stream buffer's own path costs a virtual
+// call and a copy for every piece of a line.
+class LineArea : public std::streambuf {
+public:
+    // Where n more bytes can go, or nullptr when there is not that room.
+    char* room(std::size_t n) {
+        return static_cast<std::size_t>(epptr() - pptr()) >= n ? pptr() : nullptr;
+    }
+    // Text written in place up to end; at an end of line, the line goes out
+    // now if lines go out as they end.
+    void wrote(char* end, bool line_end) {
+        pbump(static_cast<int>(end - pptr()));
+        if (line_end && by_line_) sync();
+    }
+
+protected:
+    bool by_line_ = false;  // each line goes out as it ends
+};
+
+// The sink std::cout writes into during a printing call, null outside one.
+extern LineArea* current;
+
 class Sink;
 
 // Once, when the module is imported.
@@ -63,8 +86,8 @@ public:
 
 private:
     Sink* sink_;
-    Sink* outer_;   // the sink of the call this one runs inside, if any
-    _object* out_;  // sys.stdout, held for the length of the call
+    LineArea* outer_;  // the sink of the call this one runs inside, if any
+    _object* out_;     // sys.stdout, held for the length of the call
     std::streambuf* previous_;
     bool finished_ = false;
 };

@@ -196,51 +196,58 @@ private:
     // the call's work stops at its next check: the call ends in this error
     // whatever it computes, and an exception from a signal handler (Ctrl-C,
     // a timeout) may be what the write raised.
-    void fail() {
+    [[gnu::cold, gnu::noinline]] void fail() {
         dead_ = true;
         failure_.emplace();
         poll_countdown = 0;
     }
 
+    // The first write and the pieces into a pipe are out of line: at -u
+    // every line comes this way, and the rest is one write(2).
     void write_fd(const char* p, std::size_t n) {
-        if (!started_) {
-            started_ = true;
-            on_pipe_ = -1;
-            // What the program printed before this call comes first. An
-            // unbuffered stream that is open holds nothing: its flush (about
-            // 0.2 us) would do nothing. Otherwise whether the stream holds
-            // text is not to be seen from outside it.
-            if (route_ != Route::raw || !raw_open(out_)) {
-                PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
-                if (r == nullptr) return fail();
-                Py_DECREF(r);
-            }
-            std::fflush(stdout);
-            me_ = PyThreadState_Get();
-            interp_ = PyThreadState_GetInterpreter(me_);
-            interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
+        if (!started_) start_fd();
+        if (route_ == Route::block && n > PIPE_BUF) return write_block(p, n);
+        if (!dead_) write_all(p, n);
+    }
+
+    [[gnu::noinline]] void start_fd() {
+        started_ = true;
+        on_pipe_ = -1;
+        // What the program printed before this call comes first. An
+        // unbuffered stream that is open holds nothing: its flush (about
+        // 0.2 us) would do nothing. Otherwise whether the stream holds text
+        // is not to be seen from outside it.
+        if (route_ != Route::raw || !raw_open(out_)) {
+            PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
+            if (r == nullptr) return fail();
+            Py_DECREF(r);
         }
-        // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes:
-        // a larger one may be split wherever the pipe fills, and another
-        // process's writes come in between. Into a pipe, a block goes in
-        // pieces of whole lines that fit.
-        if (route_ == Route::block && n > PIPE_BUF) {
-            if (on_pipe_ < 0) {
-                struct stat st;
-                on_pipe_ = fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
-            }
-            while (on_pipe_ == 1 && n > PIPE_BUF && !dead_) {
-                std::size_t m = PIPE_BUF;
-                if (const void* nl = memrchr(p, '\n', PIPE_BUF))
-                    m = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
-                else if (const void* end = std::memchr(p + PIPE_BUF, '\n', n - PIPE_BUF))
-                    m = static_cast<std::size_t>(static_cast<const char*>(end) - p) + 1;
-                else
-                    m = n;
-                write_all(p, m);
-                p += m;
-                n -= m;
-            }
+        std::fflush(stdout);
+        me_ = PyThreadState_Get();
+        interp_ = PyThreadState_GetInterpreter(me_);
+        interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
+    }
+
+    // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes: a
+    // larger one may be split wherever the pipe fills, and another process's
+    // writes come in between. Into a pipe, a block goes in pieces of whole
+    // lines that fit.
+    [[gnu::noinline]] void write_block(const char* p, std::size_t n) {
+        if (on_pipe_ < 0) {
+            struct stat st;
+            on_pipe_ = fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
+        }
+        while (on_pipe_ == 1 && n > PIPE_BUF && !dead_) {
+            std::size_t m = PIPE_BUF;
+            if (const void* nl = memrchr(p, '\n', PIPE_BUF))
+                m = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
+            else if (const void* end = std::memchr(p + PIPE_BUF, '\n', n - PIPE_BUF))
+                m = static_cast<std::size_t>(static_cast<const char*>(end) - p) + 1;
+            else
+                m = n;
+            write_all(p, m);
+            p += m;
+            n -= m;
         }
         if (!dead_) write_all(p, n);
     }

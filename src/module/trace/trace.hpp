@@ -22,7 +22,6 @@ inline void append(std::streambuf* sb, const char* s) {
 inline void append(std::streambuf* sb, const std::string& s) {
     sb->sputn(s.data(), static_cast<std::streamsize>(s.size()));
 }
-inline void append(std::streambuf* sb, char c) { sb->sputc(c); }
 template <typename Number>
 inline void append(std::streambuf* sb, const Number& v) {
     char text[numfmt::kMax];
@@ -30,10 +29,10 @@ inline void append(std::streambuf* sb, const Number& v) {
 }
 
 // The same pieces written in place: the most bytes each may take, and the
-// writing, which returns where the piece ends.
+// writing, which returns where the piece ends. Numbers (a char among them,
+// written as itself) go through format_number on both paths.
 inline std::size_t most(const char* s) { return std::strlen(s); }
 inline std::size_t most(const std::string& s) { return s.size(); }
-inline std::size_t most(char) { return 1; }
 template <typename Number>
 inline std::size_t most(const Number&) {
     return numfmt::kMax;
@@ -46,10 +45,6 @@ inline char* put(char* p, const char* s) {
 inline char* put(char* p, const std::string& s) {
     std::memcpy(p, s.data(), s.size());
     return p + s.size();
-}
-inline char* put(char* p, char c) {
-    *p = c;
-    return p + 1;
 }
 template <typename Number>
 inline char* put(char* p, const Number& v) {

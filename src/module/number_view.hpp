@@ -1,6 +1,5 @@
-// Number lists a function reads without keeping them: the values where they
-// lie, or only how many there are. The binding layer fills them
-// (number_list_caster.hpp); the functions see plain C++.
+// Number lists a function reads without keeping them (filled by
+// number_list_caster.hpp): the values where they lie, or only their count.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +9,8 @@
 
 namespace tolvanex {
 
-// The values of a number list in index order. A float64 array is read in its
-// own memory, through its stride (negative too); anything else is converted
-// into a copy first.
+// The values in index order: a float64 array in its own memory, through its
+// stride (negative too), anything else in a copy.
 class NumberView {
 public:
     NumberView() = default;
@@ -60,8 +58,7 @@ private:
     std::vector<double> copy_;
 };
 
-// A number list of which only the length counts; every element is still
-// checked to be a number.
+// Only the length counts; every element is still checked to be a number.
 struct ListLength {
     std::size_t n = 0;
     std::size_t size() const { return n; }

@@ -14,11 +14,9 @@ namespace tolvanex {
 using Numbers = std::vector<double>;
 using Words = std::vector<std::string>;
 
-// The text functions' results: descriptions from which the binding layer
-// builds the str or list of str directly (module/text_caster.hpp), with no
-// copy of the text in between.
-//
-// casefold's: the text up to its first NUL, to be lowered as it is written.
+// The text functions' results, from which text_caster.hpp builds the str or
+// list of str with no copy in between. casefold's: the text up to its first
+// NUL, lowered as it is written.
 struct Folded {
     std::string_view text;
     // Writes text.size() bytes, 'A'..'Z' lowered; returns whether all are ASCII.

@@ -1,15 +1,10 @@
-// Conversion of Python numbers to an int parameter that never truncates.
+// int parameters that never truncate. The standard conversion falls back to
+// int(x) for a number that is not an int (numpy.float32(2.9) became 2); here
+// the fallback keeps only values with int(x) == x, so Decimal('2') still
+// gives 2 and a fraction is refused like a float. The rest, the signature
+// text included, is the standard conversion's.
 //
-// The binding layer's standard int conversion refuses a float, takes ints and
-// objects with __index__ as they are, and for any other number falls back to
-// int(x): numpy.float32(2.9), Decimal('2.7') and Fraction(9, 2) silently
-// became 2, 2 and 4. Here that fallback keeps only values that int(x) leaves
-// unchanged (int(x) == x), so Decimal('2') and Fraction(4, 2) still give 2
-// and a fractional value is refused like a float. Everything else, the
-// signature text "int" included, is the standard conversion's.
-//
-// Include this header, through refusals.hpp, in every translation unit that
-// binds an int: all of them must see this specialisation.
+// Include it (through refusals.hpp) wherever an int is bound.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -37,8 +32,7 @@ public:
                     PyErr_Clear();
                     return false;
                 }
-                // A comparison that raises or says "unequal" refuses: only a
-                // value shown to be integral is taken.
+                // Only a value shown to be integral is taken.
                 const int same = PyObject_RichCompareBool(whole.ptr(), obj, Py_EQ);
                 if (same != 1) {
                     PyErr_Clear();

@@ -1,23 +1,13 @@
-// Conversion of Python number lists into the three forms the functions take:
-// std::vector<double> (a copy the function may change), tolvanex::NumberView
-// (read in place where possible) and tolvanex::ListLength (only the length;
-// every element is still checked).
+// Python number lists into std::vector<double>, tolvanex::NumberView and
+// tolvanex::ListLength. The standard conversion costs more than the
+// statistics on a long list, so exact lists and tuples, native number
+// buffers and pandas Series are read directly; anything else is converted
+// element by element as the standard conversion does (DEVELOPING.md, "The
+// fast number-list conversion"). The direct paths run no Python code, so
+// giving up half way and starting over is invisible to the caller.
 //
-// The binding layer's standard conversion walks any sequence element by
-// element with a fresh scalar caster; on a list of a million floats that
-// costs more than the statistics themselves. Read directly instead: an exact
-// list or tuple of exact floats and ints; the one-dimensional buffer of native
-// numbers of an exact numpy array, array.array, memoryview or bytearray,
-// through its strides; a pandas Series by position, as its to_numpy() values.
-// Anything else is converted element by element exactly as the standard
-// conversion does, with the same values, exceptions and signature text. Three
-// refusals differ: complex numbers (which it would cut to their real part), a
-// DataFrame (which it would index by label) and a length no vector can hold
-// (MemoryError). The direct paths run no Python code, so giving up half way
-// and starting over element by element is invisible to the caller.
-//
-// Include this header, and never <pybind11/stl.h> alone, in every translation
-// unit that binds a number list: all of them must see these specialisations.
+// Include this header, never <pybind11/stl.h> alone, wherever a number list
+// is bound: every translation unit must see these specialisations.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -39,9 +29,7 @@
 namespace pybind11 {
 namespace detail {
 
-// The standard list conversion under the signature name this module has
-// always shown, "List[...]" (newer releases of the binding layer spell it
-// "list[...]").
+// The standard list conversion, named "List[...]" as this module always was.
 template <typename Type, typename Value>
 struct named_list_caster : list_caster<Type, Value> {
     static constexpr auto name = const_name("List[") + make_caster<Value>::name + const_name("]");
@@ -55,9 +43,8 @@ namespace number_lists {
 
 constexpr auto name = const_name("List[") + make_caster<double>::name + const_name("]");
 
-// Forward iterator yielding read(first + i * step) for i = 0, 1, ...: lets
-// assign() size a vector once and write each element once, with no capacity
-// check per element. Serves list items and buffer elements alike.
+// read(first + i * step) for i = 0, 1, ...: assign() sizes the vector once
+// and writes each element once, with no capacity check per element.
 template <typename Read>
 struct Reading {
     using iterator_category = std::forward_iterator_tag;
@@ -110,16 +97,14 @@ inline bool small_int(PyObject* e, double& v) {
     return true;
 }
 
-// How many items ahead a loop over a list asks for an element's header. A
-// loop that only checks the elements runs through them faster, so asks
-// further ahead (entropy(L, L) over 10^6 ints: 4% less time than at 48).
+// How far ahead a loop over a list prefetches elements; one that only
+// checks them runs faster, so further (4% less time than at 48).
 constexpr std::size_t kAhead = 48, kCheckAhead = 96;
 
-// An item of a list or tuple: what the standard conversion gives an exact
-// float (its own value) and, when conversion is allowed, an exact int
-// (PyLong_AsDouble, which is what int.__float__ returns). Anything else, and
-// an int too large for a double, throws Refused: the rest of the list is not
-// read, and element-by-element conversion starts at once.
+// An exact float, or with conversion an exact int (PyLong_AsDouble, as
+// int.__float__), as the standard conversion reads it. Anything else, and an
+// int too large for a double, throws Refused: conversion element by element
+// starts at once.
 struct Refused {};
 
 struct Item {
@@ -127,7 +112,6 @@ struct Item {
     const char* ahead_end;  // the items that may be asked for ahead
 
     double operator()(const char* at) const {
-        // The elements lie wherever they were made: ask for them early.
         if (at < ahead_end) {
             PyObject* later;
             std::memcpy(&later, at + kAhead * sizeof(PyObject*), sizeof later);
@@ -155,10 +139,8 @@ struct Item {
     }
 };
 
-// Buffer elements by struct format character, each giving the value the
-// element-by-element conversion gives: the element's __float__ (numpy
-// scalars) or PyLong_AsDouble (Python ints from array.array and memoryview),
-// both the correctly rounded double.
+// Buffer elements by format character, each the correctly rounded double
+// that the element's __float__ or PyLong_AsDouble gives.
 template <typename T>
 double widened(T v) {
     return static_cast<double>(v);
@@ -167,9 +149,8 @@ double widened(T v) {
 // numpy reads any non-zero byte of a bool array as True.
 inline double bool_byte(unsigned char b) { return b != 0 ? 1.0 : 0.0; }
 
-// IEEE half precision to double bit by bit, as numpy's float16 scalar
-// converts (every half is exactly a double; a NaN keeps its sign and
-// payload, a signalling one is not quietened).
+// Half precision bit by bit, as numpy's float16 converts: a NaN keeps its
+// sign and payload, a signalling one is not quietened.
 inline double half(std::uint16_t h16) {
     const std::uint64_t h = h16;
     const std::uint64_t sign = (h & 0x8000u) << 48;
@@ -240,9 +221,8 @@ inline Widen widening(const char* format, Py_ssize_t itemsize) {
     return format[1] == '\0' && static_cast<std::size_t>(itemsize) == size ? w : nullptr;
 }
 
-// Whether obj's type is exactly module.name (or, with subclasses, derives
-// from it), without importing the module: when it was never imported, obj
-// cannot be one.
+// Whether obj's type is module.name (or derives from it), without importing
+// the module: if it was never imported, obj cannot be one.
 inline bool is_type(PyObject* obj, const char* module, const char* name, bool subclasses = false) {
     PyObject* mod = PyImport_GetModule(str(module).ptr());
     if (mod == nullptr) {
@@ -262,10 +242,9 @@ inline bool is_type(PyObject* obj, const char* module, const char* name, bool su
     return is;
 }
 
-// The one-dimensional buffer of numbers of a numpy array, an array.array, a
-// memoryview or a bytearray of exactly that type (not a subclass, whose
-// items may differ from its buffer, as a masked array's do), held until
-// released. Asking those exact types for a buffer runs no Python code.
+// The 1-D buffer of numbers of exactly a numpy array, array.array,
+// memoryview or bytearray (a subclass's items may differ from its buffer, as
+// a masked array's do; the exact types run no Python code), held until released.
 class Buffer {
 public:
     Buffer() = default;
@@ -275,8 +254,6 @@ public:
 
     enum Kind { none, numbers, complex };
 
-    // numbers: read() gives its values; complex: a buffer of complex
-    // numbers, refused; none: not such a buffer (nothing held).
     Kind take(PyObject* obj) {
         release();
         const bool memoryview = Py_IS_TYPE(obj, &PyMemoryView_Type);
@@ -293,10 +270,8 @@ public:
         if (*format == '@') ++format;
         if (view_.ndim == 1 && format[0] == 'Z') return complex;
         if (view_.ndim == 1 && format[0] != '\0') widen_ = widening(format, view_.itemsize);
-        // A memoryview's half-precision items are whatever memoryview itself
-        // reads: before 3.12 it cannot read them one by one (CPython
-        // gh-90751: NotImplementedError), and 3.12 and 3.13 change a NaN's
-        // payload as they read it. So they always take the element path.
+        // memoryview reads its own half floats: not at all before 3.12
+        // (CPython gh-90751), with a NaN's payload changed in 3.12 and 3.13.
         if (memoryview && format[0] == 'e') widen_ = nullptr;
         if (widen_ == nullptr) release();
         return widen_ != nullptr ? numbers : none;
@@ -320,8 +295,7 @@ private:
     Widen widen_ = nullptr;
 };
 
-// A new reference to series.to_numpy() when obj is a pandas Series, an empty
-// object otherwise. An exception from to_numpy() reaches the caller.
+// series.to_numpy() for a pandas Series, else empty; its exception reaches the caller.
 inline object series_values(PyObject* obj) {
     if (!is_type(obj, "pandas", "Series", true)) return object();
     PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
@@ -334,17 +308,14 @@ inline object series_values(PyObject* obj) {
         "expected a Series or a list of numbers, got a DataFrame (pass one of its columns)");
 }
 
-// A complex number, which the element conversion would cut to its real part
-// (numpy's complex scalars have a __float__ that only warns).
+// The element conversion would cut it to its real part (numpy's only warns).
 inline bool complex_number(PyObject* e) {
     return PyComplex_Check(e) || is_type(e, "numpy", "complexfloating", true);
 }
 
-// The standard list conversion, step for step (the same checks in the same
-// order, the same calls into the sequence and its elements), with three
-// differences: it can be interrupted (Ctrl-C, a signal handler's exception),
-// a length no vector can hold is a MemoryError, and complex elements are
-// refused. keep(value) receives every value in order; reserve(n) the length.
+// The standard list conversion step for step, except that it can be
+// interrupted, a length no vector holds is a MemoryError, and complex
+// elements are refused. reserve(n) gets the length, keep(value) each value.
 template <typename Reserve, typename Keep>
 bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
     if (!isinstance<sequence>(src) || isinstance<bytes>(src) || isinstance<str>(src)) return false;
@@ -354,7 +325,7 @@ bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
     reserve(n);
     unsigned count = 0;
     for (const auto& it : s) {
-        // Every 64 elements: some 20 µs apart even for elements as slow as Decimals.
+        // Every 64 elements: some 20 us apart even for Decimals.
         if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
         if (!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
             complex_number(it.ptr()))
@@ -366,11 +337,9 @@ bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
     return true;
 }
 
-// The paths above, in order, for any sink of values: sink.items(items, n,
-// convert) reads an exact list's or tuple's items, or says false to go
-// element by element; sink.read(buffer, owner) takes a buffer of numbers
-// (owner: the Series' values the buffer belongs to, if any); sink.each(src,
-// convert) goes element by element. False: refused.
+// The paths in order, for any sink: items() reads an exact list's or
+// tuple's items (false: go element by element), read() takes a buffer (and
+// the Series' values it belongs to), each() goes element by element.
 template <typename Sink>
 bool load(handle src, bool convert, Sink& sink) {
     PyObject* obj = src.ptr();
@@ -380,8 +349,7 @@ bool load(handle src, bool convert, Sink& sink) {
                                 : reinterpret_cast<PyTupleObject*>(obj)->ob_item;
         if (sink.items(items, static_cast<std::size_t>(Py_SIZE(obj)), convert)) return true;
     } else if (convert) {
-        // A pandas Series is read by position, as its values: the array it
-        // holds, never Series[i], which looks i up as a label.
+        // By position, as its values: Series[i] would look i up as a label.
         object values = series_values(obj);
         if (values) {
             obj = values.ptr();
@@ -443,10 +411,8 @@ struct type_caster<std::vector<double>> {
         return number_lists::load(src, convert, sink);
     }
 
-    // The result direction builds the same list of floats as the standard
-    // conversion, but when memory runs out while building it the caller gets
-    // the MemoryError itself (the standard conversion turns it into a
-    // TypeError, or a RuntimeError when the list object cannot be allocated).
+    // The standard conversion's list of floats, but out of memory is the
+    // MemoryError itself (it would be a TypeError or a RuntimeError).
     template <typename T>
     static handle cast(T&& src, return_value_policy, handle) {
         PyObject* list = PyList_New(static_cast<Py_ssize_t>(src.size()));
@@ -464,9 +430,8 @@ struct type_caster<std::vector<double>> {
     }
 };
 
-// A float64 buffer is read where it lies: the caster holds the buffer (and
-// the Series' values it may belong to) until the call returns. Anything else
-// is copied as for a vector.
+// A float64 buffer is read where it lies, held (with its Series' values)
+// until the call returns; anything else is copied as for a vector.
 template <>
 struct type_caster<tolvanex::NumberView> {
     PYBIND11_TYPE_CASTER(tolvanex::NumberView, number_lists::name);
@@ -516,8 +481,7 @@ private:
     number_lists::Buffer held;
 };
 
-// Only the length; every element is checked as a vector's conversion would
-// check it, so the same calls are refused.
+// Only the length; every element is checked as for a vector.
 template <>
 struct type_caster<tolvanex::ListLength> {
     PYBIND11_TYPE_CASTER(tolvanex::ListLength, number_lists::name);
@@ -535,7 +499,6 @@ private:
 
         bool items(PyObject** items, std::size_t n, bool convert) {
             for (std::size_t i = 0; i < n; ++i) {
-                // Only the elements' headers are read: ask for them early.
                 if (i + number_lists::kCheckAhead < n)
                     __builtin_prefetch(items[i + number_lists::kCheckAhead]);
                 PyObject* e = items[i];
@@ -556,8 +519,7 @@ private:
         }
         bool each(handle src, bool convert) {
             std::size_t n = 0;
-            // A length the vector's conversion could not hold is refused as
-            // it refuses it (MemoryError), not read for ages.
+            // A length no vector could hold: MemoryError, as for a vector.
             const auto room = [](std::size_t length) {
                 ::operator delete(::operator new(length * sizeof(double)));
             };

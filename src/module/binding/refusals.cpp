@@ -1,10 +1,7 @@
-// Refusal messages of bounded size, in the binding layer's form.
-//
-// Each argument shows as its repr() when the whole message fits in 2 KB;
-// otherwise the longest are shortened to a share of the budget. Lists,
-// tuples, dicts and sets with the built-in repr are written here element by
-// element, as the interpreter writes them, so only the elements shown are
-// ever looked at; anything else is repr()'d and cut.
+// Refusal messages in the binding layer's form, at most 2 KB: each argument
+// as its repr() when all fit, else the longest cut to a share of the budget.
+// Built-in lists, tuples, dicts and sets are written element by element as
+// the interpreter writes them, so only the elements shown are looked at.
 #include "refusals.hpp"
 
 #include <algorithm>

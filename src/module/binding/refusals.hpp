@@ -1,15 +1,9 @@
-// Registration of a function whose refused calls raise a TypeError of bounded
-// size.
-//
-// The binding layer's own refusal shows the repr() of every argument: for a
-// list of 10^7 floats that is seconds of work and a message of a hundred
-// megabytes. So each function takes its arguments as they come (Arg<T>,
-// documented as T) and converts them itself, with the same casters and in
-// the same order as the binding layer; a second overload takes every call
-// with a wrong number of arguments or with keywords. Both refuse with the
-// binding layer's message, each argument shown within a share of a 2 KB
-// budget (refusals.cpp). The __doc__ is the one the binding layer writes for
-// the function itself.
+// Registration with refusals of bounded size. The binding layer's own
+// refusal shows every argument's repr() (for 10^7 floats, seconds and a
+// hundred megabytes), so each function takes its arguments as they come
+// (Arg<T>, documented as T) and converts them itself with the same casters in
+// the same order; a second overload takes a wrong number of arguments or
+// keywords. Both refuse with the binding layer's message, shortened to 2 KB.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -49,8 +43,7 @@ struct Checked<F> {
     static R convert_and_call(std::index_sequence<I...>, Arg<A>... args) {
         namespace detail = pybind11::detail;
         std::tuple<detail::make_caster<A>...> casters;
-        // Every argument is converted, in order, before a refusal, as the
-        // binding layer does.
+        // All are converted, in order, before a refusal, as the binding layer does.
         bool converted = true;
         ((converted &= std::get<I>(casters).load(args.object, true)), ...);
         if (!converted) {
@@ -66,8 +59,8 @@ struct Checked<F> {
     }
 };
 
-// m.def(name, F, doc), with F's refusals kept short. The documentation is
-// written out in full, since a second overload would otherwise add its own.
+// m.def(name, F, doc), with short refusals and F's own __doc__ written out
+// (a second overload would add its own).
 template <auto F>
 void def(pybind11::module_& m, const char* name, const char* doc) {
     using C = Checked<F>;

@@ -1,10 +1,7 @@
-// The text functions' results built as Python objects, straight from their
-// descriptions (tolvanex.hpp): casefold's str is written in place, tokenize's
-// words go into a list made at its final size.
-//
-// Text arguments are the standard std::string_view conversion: a str as its
-// UTF-8 form (a str with a lone surrogate, which has none, is refused), bytes
-// or a bytearray as they are, viewed in place for the duration of the call.
+// The text functions' results built as Python objects from their
+// descriptions (tolvanex.hpp): casefold's str written in place, tokenize's
+// words into a list made at its final size. Text arguments are the standard
+// std::string_view conversion.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -21,9 +18,8 @@ template <>
 struct type_caster<tolvanex::Folded> {
     static constexpr auto name = const_name("str");
 
-    // Written into an ASCII str; a text that turns out not to be ASCII is
-    // decoded from there as UTF-8 (bytes that are not UTF-8 fail there, as
-    // they always have) and that str dropped, never having been seen.
+    // Written into an ASCII str; a text that is not ASCII is decoded from
+    // there as UTF-8 (failing as it always has) and that str dropped unseen.
     static handle cast(const tolvanex::Folded& folded, return_value_policy, handle) {
         const auto n = static_cast<Py_ssize_t>(folded.text.size());
         auto str = reinterpret_steal<object>(PyUnicode_New(n, 127));
@@ -36,10 +32,9 @@ struct type_caster<tolvanex::Folded> {
     }
 };
 
-// The characters of a word whose every non-ASCII character lies below
-// U+0100 (the letters of most Western European words: two bytes in UTF-8,
-// a lead byte of 0xC2 or 0xC3), which then fits a one-byte str; 0 for any
-// other word, which the interpreter's decoder takes.
+// The length of a word whose every character lies below U+0100 (most Western
+// European words; lead bytes 0xC2 and 0xC3), which fits a one-byte str; 0
+// for any other word, which the interpreter's decoder takes.
 inline std::size_t latin1_length(const char* word, std::size_t length) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < length; ++chars) {
@@ -69,14 +64,12 @@ template <>
 struct type_caster<tolvanex::Tokens> {
     static constexpr auto name = const_name("List[str]");
 
-    // Each word is decoded as UTF-8 on its own, so bytes that are not UTF-8
-    // fail on the first such word, with that word's bytes in the error; an
-    // ASCII word is copied as it is, a Latin-1 one decoded here. A word of
-    // one character is the interpreter's own str of it.
+    // Each word is decoded on its own, so bytes that are not UTF-8 fail with
+    // that word's bytes in the error. A one-character word is the
+    // interpreter's own str of it.
     static handle cast(const tolvanex::Tokens& tokens, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(tokens.count)));
         if (!list) throw error_already_set();
-        // Items not yet set are NULL, which the list's deallocation skips.
         Py_ssize_t i = 0;
         const char* text = tokens.text.data();
         tolvanex::words::for_each_word(

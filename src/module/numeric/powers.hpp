@@ -1,31 +1,20 @@
-// pow(d, 2.0) and pow(d, 4.0) with the C library's result, bit for bit, but
-// without a call to pow for most values of d.
+// pow(d, 2.0) and pow(d, 4.0) bit for bit as the C library returns them,
+// mostly without the call (14-20 ns, several times the rest of a variance).
 //
-// A call to glibc's pow costs 14-20 ns, several times the rest of a variance.
-// The rounded product d*d is, for most d, the only double that a pow as
-// accurate as glibc's can return. glibc states pow's bound in the header of
-// sysdeps/ieee754/dbl-64/e_pow.c (read in the 2.36 source): "Worst-case
-// error: 0.54 ULP (~= ulperr_exp + 1024*Ln2*relerr_log*2^53)", with
-// ulperr_exp 0.511 ULP and relerr_log 1.5 * 2^-68 without fma. That pow came
-// with glibc 2.29 (its NEWS: "Optimized generic exp, exp2, log, log2, pow"),
-// so older releases call pow for every value. 1024*Ln2 stands for the
-// largest |y log d| short of overflow; here |y log d| < 89 (the ranges
-// below), which makes the bound 0.511 + 89 * 1.5 * 2^-15, about 0.515 ulp.
-// So when the exact square lies within 0.45 ulp of the rounded product, and
-// that product is not a power of two, every other double is more than 0.55
-// ulp away and pow must return the product too. The same holds for the
-// fourth power. That covers about 9 values in 10 (glibc's pow was never seen
-// to differ from the rounded value below 0.49 ulp); the others, and
-// everything out of range (zero, subnormals, infinities, NaN, |d| outside
-// [2^-64, 2^64) for the square, [2^-32, 2^32) for the fourth power), go to
-// pow itself.
+// glibc states pow's bound in sysdeps/ieee754/dbl-64/e_pow.c (2.36 source):
+// "Worst-case error: 0.54 ULP (~= ulperr_exp + 1024*Ln2*relerr_log*2^53)",
+// ulperr_exp 0.511 ULP, relerr_log 1.5 * 2^-68 without fma; that pow came
+// with 2.29 (NEWS: "Optimized generic exp, exp2, log, log2, pow"). Here
+// |y log d| < 89 stands for 1024*Ln2 (the ranges below), so the bound is
+// 0.511 + 89 * 1.5 * 2^-15, about 0.515 ulp. When the exact power lies within
+// 0.45 ulp of the rounded product, not a power of two, every other double is
+// over 0.55 ulp away and pow must return the product. That is about 9 values
+// in 10; the rest, and zero, subnormals, infinities, NaN and |d| outside
+// [2^-64, 2^64) (square) or [2^-32, 2^32) (fourth power), call pow.
 //
-// Rounding errors are computed exactly with Dekker's splitting, which needs
-// the operations to stay as written: no contraction into fused multiply-add,
-// no reassociation.
-//
-// With another C library, whose pow has no such bound on record, every value
-// goes to pow. Defining TOLVANEX_ALWAYS_CALL_POW does the same here.
+// The errors are exact by Dekker's splitting, which needs the operations as
+// written: no fused multiply-add, no reassociation. With another C library
+// (no bound on record) or TOLVANEX_ALWAYS_CALL_POW, every value calls pow.
 #pragma once
 
 #include <algorithm>
@@ -62,16 +51,10 @@ inline double square_error(double a, double p) {
 }
 
 // Whether pow must return r for an exact value r + err (err known to far
-// better than 0.05 ulp; r normal, at least 2^-256).
-//
-// Below a power of two the doubles lie twice as close, so there the
-// neighbour under r is only half an ulp of r away, within pow's bound: the
-// bound does not force r, hence (r != top). No square or fourth power of a
-// double rounds up to a power of two (the nearest from below stays 1.2
-// spacings under it), so r == top only when d is itself a power of two and
-// the power is exact; glibc's pow returns those exactly and the tests check
-// them, so today the check changes no result. It stays because the argument above
-// needs it, and it costs one comparison in a vectorised loop.
+// better than 0.05 ulp; r normal, at least 2^-256). At a power of two the
+// neighbour below is only half an ulp away, within the bound, hence
+// r != top. That holds only when d is a power of two and its power exact
+// (glibc returns it exactly), but the argument needs the check.
 inline bool forced(double r, double err) {
     const double top = power_of_two_part(r);
     return (std::fabs(err) <= 0.45 * (top * 0x1p-52)) & (r != top);
@@ -82,9 +65,8 @@ inline bool within(double d, double lo, double hi) {
     return (a >= lo) & (a < hi);  // false for NaN
 }
 
-// The rounded d^2 and, when Fourth, the rounded d^4, each with whether pow
-// must return it (1.0) or not (0.0). No branches, so a loop of these
-// vectorises.
+// The rounded d^2 and (Fourth) d^4, each with whether pow must return it
+// (1.0) or not (0.0); no branches, so a loop of these vectorises.
 template <bool Fourth>
 struct Candidates {
     double square;
@@ -113,10 +95,8 @@ struct Candidates {
 
 }  // namespace powers
 
-// The sums of pow(v[i] - m, 2.0) and, when Fourth, of pow(v[i] - m, 4.0),
-// each added in index order. Works in blocks of a fixed size so that the
-// candidates vectorise: first the candidates, then pow where they are not
-// forced, then the additions.
+// The sums of pow(v[i] - m, 2.0) and (Fourth) pow(v[i] - m, 4.0) in index
+// order, in blocks: the candidates (vectorised), pow where not forced, the sums.
 struct PowerSums {
     double squares;
     double fourths;  // 0 unless asked for

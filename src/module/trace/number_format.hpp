@@ -1,20 +1,9 @@
-// Number formatting for the trace, byte for byte what `std::ostream << v`
-// writes with the stream's default flags and the classic locale, without the
-// stream's per-value cost (a locale lookup and a vsnprintf per number): about
-// a sixth of the stream's time for the trace's usual doubles, a third for the
-// rest (std::to_chars).
-//
-//   double    6 significant digits, the shorter of fixed or scientific form
-//             (printf's %g): 0.1, 1e+06, 1.23457e-05, -0, inf, -inf, nan, -nan
-//   integers  decimal, a minus sign for negative values; bool and the short
-//             types print as int, as the stream prints them
-//   char      the byte itself (signed and unsigned char too)
-//
-// Strings are not formatted: the stream writes a std::string's bytes as they
-// are (NULs included) and a C string up to its NUL.
-//
-// Each format_number writes into a caller's buffer of at least kMax bytes and returns
-// the end of what it wrote; nothing is NUL-terminated.
+// Numbers for the trace, byte for byte what `std::ostream << v` writes with
+// the default flags and the classic locale, at a sixth to a third of the
+// stream's cost: a double as printf's %g (0.1, 1e+06, 1.23457e-05, -0, inf,
+// -nan), an integer in decimal (bool and the short types as int), a char as
+// itself. Each format_number writes into a buffer of at least kMax bytes and
+// returns the end of what it wrote (no NUL).
 #pragma once
 
 #include <charconv>
@@ -39,9 +28,8 @@ constexpr std::size_t kMax = 24;
 
 namespace detail {
 
-// With TOLVANEX_CHECK_NUMBER_FORMAT defined, also writes v with a string
-// stream that has std::cout's locale and default flags and aborts the
-// process on any difference (tools/sanitize builds so).
+// With TOLVANEX_CHECK_NUMBER_FORMAT (tools/sanitize), v is also written by a
+// stream with std::cout's locale, and any difference aborts.
 template <typename T>
 inline char* checked([[maybe_unused]] char* begin, char* end, [[maybe_unused]] T v) {
 #ifdef TOLVANEX_CHECK_NUMBER_FORMAT
@@ -108,12 +96,11 @@ inline char* layout(char* out, bool negative, std::uint32_t d, int e) {
     return out;
 }
 
-// Six significant digits of |v| for |v| in [2^-16, 2^49) (about 1.5e-5 to
-// 5.6e14, the trace's usual range) in exact integer arithmetic, some five times
-// faster than the general path: |v| = m / 2^s with m < 2^53 and 4 <= s <= 68,
-// so m * 10^11 and 10^11 * 2^s fit in 128 bits. The remainder decides the
-// rounding exactly: to nearest, ties to even, as printf rounds. Returns
-// nullptr where the general path must decide.
+// Six significant digits of |v| in [2^-16, 2^49), the trace's usual range,
+// in exact integer arithmetic (five times faster than the general path):
+// |v| = m / 2^s with m < 2^53 and 4 <= s <= 68, so m * 10^11 and 10^11 * 2^s
+// fit in 128 bits, and the remainder rounds exactly as printf does (to
+// nearest, ties to even). nullptr: the general path decides.
 inline char* usual(char* out, double v) {
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -185,8 +172,6 @@ inline char* format_number(char* out, double v) {
     return detail::checked(out, end, v);
 }
 
-// Integers in decimal (bool and the short types as int, as the stream
-// prints them); characters as themselves.
 template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
 inline char* format_number(char* out, T v) {
     char* end = out + 1;

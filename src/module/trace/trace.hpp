@@ -1,7 +1,5 @@
-// Trace output for the function files. Everything goes into std::cout's
-// buffer, which during a printing call is the sink of trace_sink.hpp;
-// numbers are written as the stream's default formatting writes them
-// (number_format.hpp).
+// Trace output for the function files: into std::cout's buffer (during a
+// printing call the sink of trace_sink.hpp), numbers as the stream writes them.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +27,7 @@ inline void append(std::streambuf* sb, const Number& v) {
 }
 
 // The same pieces written in place: the most bytes each may take, and the
-// writing, which returns where the piece ends. Numbers (a char among them,
-// written as itself) go through format_number on both paths.
+// writing, which returns where the piece ends.
 inline std::size_t most(const char* s) { return std::strlen(s); }
 inline std::size_t most(const std::string& s) { return s.size(); }
 template <typename Number>
@@ -51,8 +48,7 @@ inline char* put(char* p, const Number& v) {
     return numfmt::format_number(p, v);
 }
 
-// The pieces (and an end of line), straight into the printing call's sink
-// when it has room for them; otherwise through the stream buffer's calls.
+// In place when the sink has room, otherwise through the stream buffer.
 template <typename... Pieces>
 inline void write(bool line_end, const Pieces&... pieces) {
     std::streambuf* sb = std::cout.rdbuf();
@@ -73,8 +69,7 @@ inline void write(bool line_end, const Pieces&... pieces) {
 }
 }  // namespace out
 
-// A whole trace line: its pieces, then the end of line, which is where
-// std::endl would flush. Every line is also a step of the interrupt check.
+// A whole line, ended where std::endl would flush; a step of the interrupt check.
 template <typename... Pieces>
 inline void line(const Pieces&... pieces) {
     out::write(true, pieces...);

@@ -26,87 +26,58 @@ namespace trace_io {
 
 namespace {
 
-// Names looked up on every call, made once.
+PyTypeObject* io_type(const char* name) {
+    py::object type = py::module_::import("io").attr(name);
+    return reinterpret_cast<PyTypeObject*>(type.release().ptr());
+}
+
+// One of TextIOWrapper's own descriptors, read through with no lookup by name.
+PyObject* descriptor(PyTypeObject* text_io, const char* name) {
+    py::object d = py::handle(reinterpret_cast<PyObject*>(text_io)).attr(name);
+    if (Py_TYPE(d.ptr())->tp_descr_get == nullptr)
+        throw std::runtime_error(std::string("io.TextIOWrapper.") + name + " is not a descriptor");
+    return d.release().ptr();
+}
+
+py::object steal(PyObject* o) { return py::reinterpret_steal<py::object>(o); }
+
+PyObject* checked(PyObject* made) {
+    if (made == nullptr) throw py::error_already_set();
+    return made;
+}
+
+// What every call looks up, made once at import with the interpreter lock
+// held (never in a static initialiser).
 struct Names {
-    PyObject* sys_dict;  // sys.__dict__, where sys.stdout lives
-    PyObject* stdout_;
-    PyObject* flush;
-    PyObject* write;
-    PyObject* fileno;
-    PyObject* buffer;  // the name, and TextIOWrapper's descriptor of it
-    PyObject* buffer_member;
-    PyObject* closed;
-    PyObject* raw;
-    PyObject* encoding;        // TextIOWrapper's own descriptors of these
-    PyObject* line_buffering;  // (read through them, with no lookup by name)
-    PyObject* write_through;
-    PyTypeObject* text_io;   // io.TextIOWrapper
-    PyTypeObject* buffered;  // io.BufferedWriter
-    PyTypeObject* file_io;   // io.FileIO
-    PyObject* utf8_encoder;  // what the codec registry gives for "utf-8"
+    PyObject* sys_dict = Py_NewRef(PyModule_GetDict(PyImport_AddModule("sys")));
+    PyObject* stdout_ = checked(PyUnicode_InternFromString("stdout"));
+    PyObject* flush = checked(PyUnicode_InternFromString("flush"));
+    PyObject* write = checked(PyUnicode_InternFromString("write"));
+    PyObject* fileno = checked(PyUnicode_InternFromString("fileno"));
+    PyObject* buffer = checked(PyUnicode_InternFromString("buffer"));
+    PyObject* closed = checked(PyUnicode_InternFromString("closed"));
+    PyObject* raw = checked(PyUnicode_InternFromString("raw"));
+    PyTypeObject* text_io = io_type("TextIOWrapper");
+    PyTypeObject* buffered = io_type("BufferedWriter");
+    PyTypeObject* file_io = io_type("FileIO");
+    PyObject* buffer_member = descriptor(text_io, "buffer");
+    PyObject* encoding = descriptor(text_io, "encoding");
+    PyObject* line_buffering = descriptor(text_io, "line_buffering");
+    PyObject* write_through = descriptor(text_io, "write_through");
+    PyObject* utf8_encoder = checked(PyCodec_Encoder("utf-8"));
 };
 
-PyTypeObject* io_type(PyObject* io, const char* name) {
-    PyObject* t = PyObject_GetAttrString(io, name);
-    if (t == nullptr) throw py::error_already_set();
-    return reinterpret_cast<PyTypeObject*>(t);
-}
-
-PyObject* descriptor(PyTypeObject* type, const char* name) {
-    PyObject* d = PyObject_GetAttrString(reinterpret_cast<PyObject*>(type), name);
-    if (d == nullptr) throw py::error_already_set();
-    if (Py_TYPE(d)->tp_descr_get == nullptr) {
-        Py_DECREF(d);
-        throw std::runtime_error(std::string("io.TextIOWrapper.") + name + " is not a descriptor");
-    }
-    return d;
-}
-
-// Made at import, with the interpreter lock held.
 const Names* made = nullptr;
-
-void make_names() {
-    PyObject* sys = PyImport_AddModule("sys");  // borrowed; always loaded
-    PyObject* dict = PyModule_GetDict(sys);
-    Py_INCREF(dict);
-    py::module_ io = py::module_::import("io");
-    PyTypeObject* text_io = io_type(io.ptr(), "TextIOWrapper");
-    PyObject* utf8 = PyCodec_Encoder("utf-8");
-    if (utf8 == nullptr) throw py::error_already_set();
-    made = new Names{dict,
-                     PyUnicode_InternFromString("stdout"),
-                     PyUnicode_InternFromString("flush"),
-                     PyUnicode_InternFromString("write"),
-                     PyUnicode_InternFromString("fileno"),
-                     PyUnicode_InternFromString("buffer"),
-                     descriptor(text_io, "buffer"),
-                     PyUnicode_InternFromString("closed"),
-                     PyUnicode_InternFromString("raw"),
-                     descriptor(text_io, "encoding"),
-                     descriptor(text_io, "line_buffering"),
-                     descriptor(text_io, "write_through"),
-                     text_io,
-                     io_type(io.ptr(), "BufferedWriter"),
-                     io_type(io.ptr(), "FileIO"),
-                     utf8};
-}
-
 const Names& names() { return *made; }
 
-// Steps between two looks at Python's signal handlers. A step is a trace
-// line (about 90 ns into /dev/null, a few microseconds at a terminal) or
-// about 256 elements of an untraced loop (0.3 to 1.5 us); the look costs
-// about 11 ns (measured on the 2-core build machine). Every 1024 steps it
-// costs at most 0.05% of the work, and Ctrl-C or an alarm is answered within
-// a few milliseconds; far fewer steps would cost more than they gain, far
-// more would let an interrupt wait past what a person notices (0.1 s).
+// Steps between looks at the signal handlers: a look costs about 11 ns, a
+// step (a trace line, or some 256 elements of an untraced loop) 90 ns or
+// more, so every 1024 steps keeps the looks under 0.05% of the work and
+// still answers Ctrl-C within a few milliseconds.
 constexpr int kPollSteps = 1024;
-// One write(2) or one sys.stdout.write per block when the output is not
-// line by line: few calls, and memory bounded whatever the trace's length.
-// Not 64 KiB: a pipe holds 16 pages, and a piece of whole lines (below)
-// leaves the rest of its page empty, so 64 KiB in such pieces needs a 17th
-// page and waits for the reader at every block (about 4 sleeps a call for
-// 300 KB of trace). 60 KiB fits in 16 pieces while lines are under 256 bytes.
+// Few writes and bounded memory. 60 KiB, not 64: cut into whole-line pieces
+// (write_block) a block must fit a pipe's 16 pages, or every block waits
+// for the reader.
 constexpr std::size_t kBlock = 60 * 1024;
 
 enum class Route {
@@ -117,8 +88,7 @@ enum class Route {
     drop,    // sys.stdout is None
 };
 
-// Whether a stream on the raw route (checked: a TextIOWrapper whose buffer
-// is a FileIO) is still open; false when it cannot tell.
+// Whether an unbuffered stream is still open; false when it cannot tell.
 bool raw_open(PyObject* out);
 
 }  // namespace
@@ -138,10 +108,8 @@ public:
         setp(buffer_, buffer_ + kBlock);
     }
 
-    // Sends out what is pending. Before the last drain a block ends at its
-    // last end of line, so that processes sharing a pipe or file interleave
-    // whole lines; at the last drain a split UTF-8 sequence at the end is
-    // decoded as it stands.
+    // Sends what is pending; before the last drain only up to the last end
+    // of line, so processes sharing a pipe or file interleave whole lines.
     void drain(bool last) {
         const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
         std::size_t keep = 0;
@@ -192,18 +160,15 @@ protected:
     }
 
 private:
-    // Keeps the Python error just raised; everything after it is dropped, and
-    // the call's work stops at its next check: the call ends in this error
-    // whatever it computes, and an exception from a signal handler (Ctrl-C,
-    // a timeout) may be what the write raised.
+    // Keeps the error just raised (it may be a signal handler's); the rest
+    // is dropped and the work stops at its next check.
     [[gnu::cold, gnu::noinline]] void fail() {
         dead_ = true;
         failure_.emplace();
         poll_countdown = 0;
     }
 
-    // The first write and the pieces into a pipe are out of line: at -u
-    // every line comes this way, and the rest is one write(2).
+    // At -u every line comes this way: the rare parts are out of line.
     void write_fd(const char* p, std::size_t n) {
         if (!started_) start_fd();
         if (route_ == Route::block && n > PIPE_BUF) return write_block(p, n);
@@ -213,10 +178,8 @@ private:
     [[gnu::noinline]] void start_fd() {
         started_ = true;
         on_pipe_ = -1;
-        // What the program printed before this call comes first. An
-        // unbuffered stream that is open holds nothing: its flush (about
-        // 0.2 us) would do nothing. Otherwise whether the stream holds text
-        // is not to be seen from outside it.
+        // What was printed before comes first; an open unbuffered stream
+        // holds nothing, and its flush would cost 0.2 us a line.
         if (route_ != Route::raw || !raw_open(out_)) {
             PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
             if (r == nullptr) return fail();
@@ -228,10 +191,8 @@ private:
         interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
     }
 
-    // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes: a
-    // larger one may be split wherever the pipe fills, and another process's
-    // writes come in between. Into a pipe, a block goes in pieces of whole
-    // lines that fit.
+    // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes, so
+    // into a pipe a block goes in pieces of whole lines that fit.
     [[gnu::noinline]] void write_block(const char* p, std::size_t n) {
         if (on_pipe_ < 0) {
             struct stat st;
@@ -252,18 +213,15 @@ private:
         if (!dead_) write_all(p, n);
     }
 
-    // Whether another thread has a Python thread state, and so may wait for
-    // the interpreter lock. Thread states are added and removed by threads
-    // that hold the lock (a new thread's by the thread that starts it).
+    // Whether another thread has a thread state, and so may wait for the
+    // interpreter lock (a C thread can add one in the middle of a call).
     bool other_threads() const {
         return interpreters_ || PyInterpreterState_ThreadHead(interp_) != me_ ||
                PyThreadState_Next(me_) != nullptr;
     }
 
-    // write(2), with the interpreter lock released when another thread may
-    // want it: the reader of a full pipe may be a thread of this process that
-    // needs it, and no thread waits for the length of a slow write. Alone,
-    // releasing it would only cost time (a quarter of a line's cost at -u).
+    // The reader of a full pipe may be a thread of ours that needs the
+    // interpreter lock; alone, releasing it would cost a quarter of a line.
     ssize_t write_fd1(const char* p, std::size_t n) const {
         if (!other_threads()) return ::write(1, p, n);
         ssize_t w;
@@ -276,9 +234,7 @@ private:
 
     void write_all(const char* p, std::size_t n) {
         while (n > 0) {
-            // A signal that came while the last write was partly done (or
-            // between writes) is seen here, not after a write that may block
-            // for good on a pipe nobody reads.
+            // A signal is seen before a write that may block for good.
             if (PyErr_CheckSignals() != 0) return fail();
             const ssize_t w = write_fd1(p, n);
             if (w >= 0) {
@@ -297,20 +253,15 @@ private:
         Py_ssize_t used = static_cast<Py_ssize_t>(n);
         PyObject* text = PyUnicode_DecodeUTF8Stateful(pbase(), static_cast<Py_ssize_t>(n),
                                                       "replace", last ? nullptr : &used);
-        if (text == nullptr) {
+        PyObject* r = text != nullptr && PyUnicode_GET_LENGTH(text) > 0
+                          ? PyObject_CallMethodOneArg(out_, names().write, text)
+                          : Py_XNewRef(text);
+        Py_XDECREF(text);
+        if (r == nullptr) {
             fail();
             return 0;
         }
-        if (PyUnicode_GET_LENGTH(text) > 0) {
-            PyObject* r = PyObject_CallMethodOneArg(out_, names().write, text);
-            if (r == nullptr) {
-                Py_DECREF(text);
-                fail();
-                return 0;
-            }
-            Py_DECREF(r);
-        }
-        Py_DECREF(text);
+        Py_DECREF(r);
         return n - static_cast<std::size_t>(used);
     }
 
@@ -339,10 +290,9 @@ std::thread::id owner;               // the thread inside printing calls
 Sink* outermost = nullptr;           // reused by every outermost call
 std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing calls
 
-// What is known of the last io.TextIOWrapper seen as sys.stdout: whether it
-// is the interpreter's own kind of standard output on fd 1. A weak reference,
-// so a dropped stream is closed and freed as if it had never been seen; its
-// buffer and descriptor cannot change while it lives.
+// The last io.TextIOWrapper seen as sys.stdout (weakly: a dropped stream is
+// freed as if never seen) and whether it is the interpreter's own kind of
+// standard output on fd 1, which cannot change while it lives.
 PyObject* checked_stream = nullptr;  // a weak reference
 bool checked_on_fd1 = false;
 bool checked_unbuffered = false;  // ... with the FileIO as its buffer (-u)
@@ -366,81 +316,53 @@ bool refers_to(PyObject* ref, PyObject* obj) {
 // a FileIO on fd 1: the exact types, not a subclass that may write elsewhere.
 bool wraps_fd1(PyObject* out, bool* unbuffered) {
     const Names& n = names();
-    PyObject* buffer = PyObject_GetAttr(out, n.buffer);
-    if (buffer == nullptr) return false;
-    PyObject* raw = buffer;
-    *unbuffered = Py_TYPE(buffer) == n.file_io;
-    if (Py_TYPE(buffer) == n.buffered)
-        raw = PyObject_GetAttr(buffer, n.raw);
-    else
-        Py_INCREF(raw);
-    Py_DECREF(buffer);
-    if (raw == nullptr) return false;
-    bool on_fd1 = false;
-    if (Py_TYPE(raw) == n.file_io) {
-        PyObject* fd = PyObject_CallMethodNoArgs(raw, n.fileno);
-        if (fd != nullptr) {
-            on_fd1 = PyLong_Check(fd) && PyLong_AsLong(fd) == 1;
-            Py_DECREF(fd);
-        }
-    }
-    Py_DECREF(raw);
-    return on_fd1;
+    const py::object buffer = steal(PyObject_GetAttr(out, n.buffer));
+    if (!buffer) return false;
+    *unbuffered = Py_TYPE(buffer.ptr()) == n.file_io;
+    const py::object raw =
+        Py_TYPE(buffer.ptr()) == n.buffered ? steal(PyObject_GetAttr(buffer.ptr(), n.raw)) : buffer;
+    if (!raw || Py_TYPE(raw.ptr()) != n.file_io) return false;
+    const py::object fd = steal(PyObject_CallMethodNoArgs(raw.ptr(), n.fileno));
+    return fd && PyLong_Check(fd.ptr()) && PyLong_AsLong(fd.ptr()) == 1;
 }
 
-// One of TextIOWrapper's own attributes of sys.stdout (of that exact type,
-// where the attribute lookup would find the same descriptor), read through
-// the descriptor itself, with no lookup by name: this runs at every call.
-PyObject* own_attribute(PyObject* descr, PyObject* out) {
-    return Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io));
+// An attribute of sys.stdout (exactly a TextIOWrapper) through the type's
+// own descriptor: no lookup by name at every call.
+py::object own_attribute(PyObject* descr, PyObject* out) {
+    return steal(
+        Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io)));
 }
 
 bool raw_open(PyObject* out) {
-    PyObject* raw = own_attribute(names().buffer_member, out);
-    bool open = false;
-    if (raw != nullptr && Py_TYPE(raw) == names().file_io) {
-        PyObject* closed = PyObject_GetAttr(raw, names().closed);
-        open = closed == Py_False;
-        Py_XDECREF(closed);
-    }
-    Py_XDECREF(raw);
+    const py::object raw = own_attribute(names().buffer_member, out);
+    const py::object closed = raw && Py_TYPE(raw.ptr()) == names().file_io
+                                  ? steal(PyObject_GetAttr(raw.ptr(), names().closed))
+                                  : py::object();
     PyErr_Clear();
-    return open;
+    return closed.ptr() == Py_False;
 }
 
 // Whether the stream's encoding is UTF-8 under any of its names.
 bool utf8_encoding(PyObject* out) {
-    PyObject* enc = own_attribute(names().encoding, out);
-    if (enc == nullptr) return false;
-    if (enc != checked_encoding) {
-        bool utf8 = false;
-        const char* name = PyUnicode_Check(enc) ? PyUnicode_AsUTF8(enc) : nullptr;
-        if (name != nullptr) {
-            PyObject* encoder = PyCodec_Encoder(name);
-            utf8 = encoder == names().utf8_encoder;
-            Py_XDECREF(encoder);
-        }
+    const py::object enc = own_attribute(names().encoding, out);
+    if (!enc) return false;
+    if (enc.ptr() != checked_encoding) {
+        const char* name = PyUnicode_Check(enc.ptr()) ? PyUnicode_AsUTF8(enc.ptr()) : nullptr;
+        const py::object encoder = steal(name != nullptr ? PyCodec_Encoder(name) : nullptr);
         PyErr_Clear();
-        Py_XSETREF(checked_encoding, Py_NewRef(enc));
-        checked_utf8 = utf8;
+        Py_XSETREF(checked_encoding, Py_NewRef(enc.ptr()));
+        checked_utf8 = encoder.ptr() == names().utf8_encoder;
     }
-    Py_DECREF(enc);
     return checked_utf8;
 }
 
 bool attribute_true(PyObject* obj, PyObject* descr) {
-    PyObject* v = own_attribute(descr, obj);
-    const bool t = v != nullptr && PyObject_IsTrue(v) == 1;
-    Py_XDECREF(v);
-    return t;
+    const py::object v = own_attribute(descr, obj);
+    return v && PyObject_IsTrue(v.ptr()) == 1;
 }
 
-// fd 1 is written directly only where that is what sys.stdout.write would do
-// with the same text: the interpreter's own kind of standard output, in
-// UTF-8. Its buffering is read at every call (reconfigure() may change it):
-// line by line when it is line buffered (a terminal) or unbuffered.
-// Everything else (wrappers and tees that report fd 1 too, other encodings,
-// notebook streams) gets the text through sys.stdout.write.
+// fd 1 only where sys.stdout.write would put the same bytes there: the
+// interpreter's own standard output, in UTF-8, its buffering read afresh.
 Route route_for(PyObject* out) {
     if (out == Py_None) return Route::drop;
     const Names& n = names();
@@ -467,10 +389,8 @@ Route route_for(PyObject* out) {
     return r;
 }
 
-// In a child forked while another thread was inside a printing call, that
-// thread is gone: the lock and the call state are made afresh. A fork from
-// inside a printing call (a write method that forks) keeps them: the call
-// goes on in the child.
+// A child forked while another thread was in a printing call makes the lock
+// and the call state afresh; a fork from inside the call goes on with them.
 void after_fork_in_child() {
     if (depth > 0 && owner == std::this_thread::get_id()) return;
     new (&trace_lock) std::recursive_mutex();
@@ -484,7 +404,7 @@ void after_fork_in_child() {
 }  // namespace
 
 void init() {
-    make_names();
+    made = new Names();
     pthread_atfork(nullptr, nullptr, after_fork_in_child);
 }
 
@@ -504,8 +424,7 @@ Call::Call() {
         Py_BEGIN_ALLOW_THREADS trace_lock.lock();
         Py_END_ALLOW_THREADS
     }
-    // sys.stdout, held from here on: deciding may run Python code that
-    // replaces it. Without one, the call is refused as print refuses.
+    // Held from here on: deciding may run code that replaces sys.stdout.
     PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
     if (out == nullptr) {
         if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "lost sys.stdout");
@@ -543,9 +462,8 @@ void Call::finish() {
 
 Call::~Call() {
     if (!finished_) {
-        // Leaving by an exception (an interrupt, a refused argument): what
-        // was traced before it still goes out, and the exception stays the
-        // one raised.
+        // Left by an exception: what was traced still goes out, and the
+        // exception stays the one raised.
         sink_->drain(true);
         sink_->forget_failure();
     }

@@ -224,22 +224,16 @@ inline Widen widening(const char* format, Py_ssize_t itemsize) {
 // Whether obj's type is module.name (or derives from it), without importing
 // the module: if it was never imported, obj cannot be one.
 inline bool is_type(PyObject* obj, const char* module, const char* name, bool subclasses = false) {
-    PyObject* mod = PyImport_GetModule(str(module).ptr());
-    if (mod == nullptr) {
+    const auto mod = reinterpret_steal<object>(PyImport_GetModule(str(module).ptr()));
+    const auto type =
+        reinterpret_steal<object>(mod ? PyObject_GetAttrString(mod.ptr(), name) : nullptr);
+    if (!type) {
         PyErr_Clear();
         return false;
     }
-    PyObject* type = PyObject_GetAttrString(mod, name);
-    Py_DECREF(mod);
-    if (type == nullptr) {
-        PyErr_Clear();
-        return false;
-    }
-    const bool is = reinterpret_cast<PyObject*>(Py_TYPE(obj)) == type ||
-                    (subclasses && PyType_Check(type) &&
-                     PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(type)));
-    Py_DECREF(type);
-    return is;
+    return reinterpret_cast<PyObject*>(Py_TYPE(obj)) == type.ptr() ||
+           (subclasses && PyType_Check(type.ptr()) &&
+            PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(type.ptr())));
 }
 
 // The 1-D buffer of numbers of exactly a numpy array, array.array,
@@ -415,18 +409,15 @@ struct type_caster<std::vector<double>> {
     // MemoryError itself (it would be a TypeError or a RuntimeError).
     template <typename T>
     static handle cast(T&& src, return_value_policy, handle) {
-        PyObject* list = PyList_New(static_cast<Py_ssize_t>(src.size()));
-        if (list == nullptr) throw error_already_set();
+        auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(src.size())));
+        if (!list) throw error_already_set();
         Py_ssize_t i = 0;
         for (double v : src) {
             PyObject* item = PyFloat_FromDouble(v);
-            if (item == nullptr) {
-                Py_DECREF(list);
-                throw error_already_set();
-            }
-            PyList_SET_ITEM(list, i++, item);
+            if (item == nullptr) throw error_already_set();
+            PyList_SET_ITEM(list.ptr(), i++, item);
         }
-        return list;
+        return list.release();
     }
 };
 

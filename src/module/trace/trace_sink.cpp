@@ -424,29 +424,19 @@ Call::Call() {
         Py_BEGIN_ALLOW_THREADS trace_lock.lock();
         Py_END_ALLOW_THREADS
     }
-    // Held from here on: deciding may run code that replaces sys.stdout.
+    std::unique_lock<std::recursive_mutex> locked(trace_lock, std::adopt_lock);
     PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
     if (out == nullptr) {
         if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "lost sys.stdout");
-        trace_lock.unlock();
         throw py::error_already_set();
     }
-    Py_INCREF(out);
-    Sink* sink = outermost;
-    if (depth > 0 || sink == nullptr) {
-        try {
-            sink = new Sink();
-        } catch (...) {
-            Py_DECREF(out);
-            trace_lock.unlock();
-            throw;
-        }
-        if (depth == 0) outermost = sink;
-    }
+    sink_ = depth == 0 && outermost != nullptr ? outermost : new Sink();
+    if (depth == 0) outermost = sink_;
+    locked.release();
+    // Held from here on: deciding may run code that replaces sys.stdout.
+    out_ = Py_NewRef(out);
     if (++depth == 1) owner = std::this_thread::get_id();
-    sink_ = sink;
-    out_ = out;
-    sink_->start(route_for(out), out);
+    sink_->start(route_for(out_), out_);
     outer_ = current;
     current = sink_;
     // Also clears any failed state left on std::cout by code elsewhere.

@@ -251,17 +251,13 @@ private:
     // start of a UTF-8 sequence that the next piece completes.
     std::size_t write_python(std::size_t n, bool last) {
         Py_ssize_t used = static_cast<Py_ssize_t>(n);
-        PyObject* text = PyUnicode_DecodeUTF8Stateful(pbase(), static_cast<Py_ssize_t>(n),
-                                                      "replace", last ? nullptr : &used);
-        PyObject* r = text != nullptr && PyUnicode_GET_LENGTH(text) > 0
-                          ? PyObject_CallMethodOneArg(out_, names().write, text)
-                          : Py_XNewRef(text);
-        Py_XDECREF(text);
-        if (r == nullptr) {
+        const py::object text = steal(PyUnicode_DecodeUTF8Stateful(
+            pbase(), static_cast<Py_ssize_t>(n), "replace", last ? nullptr : &used));
+        if (!text || (PyUnicode_GET_LENGTH(text.ptr()) > 0 &&
+                      !steal(PyObject_CallMethodOneArg(out_, names().write, text.ptr())))) {
             fail();
             return 0;
         }
-        Py_DECREF(r);
         return n - static_cast<std::size_t>(used);
     }
 

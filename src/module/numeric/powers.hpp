@@ -53,7 +53,7 @@ inline double square_error(double a, double p) {
 // Whether pow must return r for an exact value r + err (err known to far
 // better than 0.05 ulp; r normal, at least 2^-256). At a power of two the
 // neighbour below is only half an ulp away, within the bound, hence
-// r != top. That holds only when d is a power of two and its power exact
+// r != top. r == top only when d is a power of two and its power exact
 // (glibc returns it exactly), but the argument needs the check.
 inline bool forced(double r, double err) {
     const double top = power_of_two_part(r);

@@ -180,11 +180,9 @@ private:
         on_pipe_ = -1;
         // What was printed before comes first; an open unbuffered stream
         // holds nothing, and its flush would cost 0.2 us a line.
-        if (route_ != Route::raw || !raw_open(out_)) {
-            PyObject* r = PyObject_CallMethodNoArgs(out_, names().flush);
-            if (r == nullptr) return fail();
-            Py_DECREF(r);
-        }
+        if ((route_ != Route::raw || !raw_open(out_)) &&
+            !steal(PyObject_CallMethodNoArgs(out_, names().flush)))
+            return fail();
         std::fflush(stdout);
         me_ = PyThreadState_Get();
         interp_ = PyThreadState_GetInterpreter(me_);

@@ -42,6 +42,8 @@ html_theme_options = {
     "header_links_before_dropdown": 4,
 }
 html_sidebars = {"index": []}
+# The theme reads the colour mode from here on a first visit.
+html_context = {"default_mode": "auto"}
 
 # MathJax from the build, never a CDN: the SVG output carries its glyphs in
 # the script, so there are no font files to fetch and formulas print as drawn.

@@ -182,10 +182,9 @@ def docstring(page):
                                     for term, defs in definitions(page.sections["Raises"])]))
     notes = ["The trace:", text_body(page.sections["Trace"]),
              "How it is computed:", text_body(page.sections["Formula"]),
-             "Edge cases:", text_body(page.sections["Edge cases"], examples=False)]
+             "Edge cases:", text_body(page.sections["Edge cases"])]
     if "Compared with other libraries" in page.sections:
-        notes += ["Compared with other libraries:",
-                  text_body(page.sections["Compared with other libraries"], examples=False)]
+        notes += ["Compared with other libraries:", text_body(page.sections["Compared with other libraries"])]
     notes += ["In the lessons:", text_body(page.sections["In the lessons"])]
     parts.append(section("Notes", [n for n in notes if n]))
     parts.append(section("Examples", [text_body(page.sections["Example"])]))
@@ -207,7 +206,7 @@ def entry(term, defs):
     return term + "\n" + "\n\n".join(wrap(plain(d), first="    ", indent="    ") for d in defs)
 
 
-def text_body(body, examples=True):
+def text_body(body):
     """Prose, lists, formulas and doctest blocks of a section, as plain text."""
     out = []
     for kind, lines in blocks(body):
@@ -215,8 +214,7 @@ def text_body(body, examples=True):
             info = lines[0].strip().strip("`~").strip()
             code = lines[1:-1]
             if info in ("python", "pycon") and code and code[0].startswith(">>>"):
-                if examples:
-                    out.append("\n".join(code).rstrip())
+                out.append("\n".join(code).rstrip())
             elif info != "{math}":
                 out.append("\n".join("    " + c for c in code))
             continue
@@ -248,6 +246,8 @@ def plain(text):
     # function or lesson is named by the link's own text.
     text = re.sub(r"\[([^\]]*)\]\((?:\.\./)?guides/([\w-]+\.md)[^)]*\)", r"\1 (docs/guides/\2)", text)
     text = re.sub(r"!?\[([^\]]*)\]\([^)]*\)", r"\1", text)
+    text = re.sub(r"(?<![\w*`])\*\*([^*]+)\*\*(?![\w*])|(?<![\w*`])\*([^*\s][^*]*)\*(?![\w*])",
+                  lambda m: m[1] or m[2], text)
     text = re.sub(r"\$\$(.+?)\$\$|\$([^$]+?)\$", lambda m: tex_to_text(m[1] or m[2]), text)
     return text
 
@@ -284,7 +284,7 @@ SYMBOLS = GREEK | {
     "lvert": "|", "rvert": "|", "vert": "|", "mid": "|", "lVert": "‖", "rVert": "‖", "|": "‖",
     "dots": "…", "ldots": "…", "cdots": "⋯", "vdots": "⋮", "ell": "ℓ", "partial": "∂",
     "nabla": "∇", "sqrt": "√", "neg": "¬", "land": "∧", "lor": "∨", "circ": "∘", "bullet": "•",
-    "prime": "′", "%": "%", "{": "{", "}": "}", "_": "_", "&": "&", "#": "#", "$": "$",
+    "prime": "′", "bmod": "mod", "%": "%", "{": "{", "}": "}", "_": "_", "&": "&", "#": "#", "$": "$",
     ",": " ", ";": " ", ":": " ", "!": "", " ": " ", "quad": "  ", "qquad": "    ",
 }
 # Sizing and spacing commands that draw nothing of their own.
@@ -292,7 +292,8 @@ DROPPED = {"left", "right", "bigl", "bigr", "Bigl", "Bigr", "biggl", "biggr", "B
            "big", "Big", "bigg", "Bigg", "displaystyle", "textstyle", "limits", "nolimits",
            "middle"}
 TEXT_LIKE = {"text", "mathrm", "operatorname", "mathit", "mathbf", "boldsymbol", "mathsf", "mathtt",
-             "textrm", "textit", "textbf", "mbox", "mathcal", "mathbb"}
+             "textrm", "textit", "textbf", "texttt", "mbox", "mathcal", "mathbb", "mathrel", "mathbin",
+             "mathop", "mathord"}
 ACCENTS = {"bar": "\u0304", "overline": "\u0305", "hat": "\u0302", "widehat": "\u0302",
            "tilde": "\u0303", "widetilde": "\u0303", "dot": "\u0307", "ddot": "\u0308", "vec": "\u20d7"}
 SUPERSCRIPT = dict(zip("0123456789+-=()ni", "⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱ"))
@@ -343,7 +344,8 @@ def tex_to_text(tex):
             top, bottom = group(), group()
             # 1/n Σ, not 1/nΣ: a product after a quotient keeps a space.
             after = tokens[pos] if pos < len(tokens) else " "
-            gap = " " if after[0] == "\\" and after not in ("\\,", "\\;", "\\\\") or after.isalnum() else ""
+            word = after[1:] if after[:1] == "\\" and after[1:].isalpha() and after[1:] not in DROPPED else ""
+            gap = " " if after.isalnum() or (word and SYMBOLS.get(word, "a").isalpha()) else ""
             return f"{parenthesised(top)}/{parenthesised(bottom)}{gap}"
         if name == "sqrt":
             root = optional()
@@ -359,7 +361,8 @@ def tex_to_text(tex):
             body = sequence(stop="\\end")
             pos += 1
             group()
-            return environment(env, body)
+            # What follows the environment goes on a line of its own.
+            return environment(env, body) + "\n"
         if name == "\\":
             optional()
             return "\n"
@@ -392,6 +395,8 @@ def tex_to_text(tex):
     text = sequence()
     lines = [line.replace("\t", " ").rstrip() for line in text.split("\n")]
     lines = [re.match(r" *", line)[0] + " ".join(line.split()) for line in lines]
+    # Text after an environment starts its own line; a comma left there leads nowhere.
+    lines = [re.sub(r"^( *), ", r"\1", line) for line in lines]
     return "\n".join(line for line in lines if line.strip())
 
 
@@ -407,9 +412,21 @@ def scripted(mark, body):
 
 def parenthesised(text, always=False):
     text = text.strip()
-    if always or not re.fullmatch(r"[\w.′̄̂̃]+|\(.*\)|\|.*\|", text):
+    if always or not (re.fullmatch(r"[\w.′̄̂̃]+", text) or wrapped(text)):
         return f"({text})"
     return text
+
+
+def wrapped(text):
+    """Whether the whole text is one group: (…) whose first parenthesis closes at the end."""
+    if not (text.startswith("(") and text.endswith(")")):
+        return False
+    depth = 0
+    for i, c in enumerate(text):
+        depth += {"(": 1, ")": -1}.get(c, 0)
+        if depth == 0:
+            return i == len(text) - 1
+    return False
 
 
 def environment(name, body):

@@ -15,15 +15,15 @@ INSTALLED_STUB = pathlib.Path(tv.__file__).parent / "tolvanex-stubs" / "__init__
 
 # How each stub annotation reads in the binding layer's signature text.
 STUB_TO_SIGNATURE = {
-    "_Numbers": "List[float]",
+    "Sequence[float] | ArrayLike": "List[float]",
     "list[float]": "List[float]",
-    "Sequence[_Text]": "List[str]",
+    "Sequence[str | bytes | bytearray]": "List[str]",
     "list[str]": "List[str]",
-    "_Text": "str",
+    "str | bytes | bytearray": "str",
     "str": "str",
     "float": "float",
     "int": "int",
-    "_Int": "int",
+    "int | SupportsIndex": "int",
     "None": "None",
 }
 
@@ -55,8 +55,15 @@ def test_stub_functions_match_the_module():
         stub_types = [STUB_TO_SIGNATURE[ast.unparse(a.annotation)] for a in node.args.posonlyargs]
         assert stub_types == doc_types, name
         assert STUB_TO_SIGNATURE[ast.unparse(node.returns)] == result, name
+        # The NumPy layout, made from the function's reference page (tests/docs
+        # checks that they agree): a one-line summary, then the sections.
         docstring = ast.get_docstring(node)
-        assert docstring and "\n" not in docstring, name
+        summary, _, rest = docstring.partition("\n\n")
+        assert "\n" not in summary and summary.endswith("."), name
+        sections = re.findall(r"^(\w+)\n-+$", rest, re.M)
+        assert sections == ["Parameters", "Returns", "Raises", "Notes", "Examples"], name
+        for param in node.args.posonlyargs:
+            assert re.search(rf"^{param.arg} : ", rest, re.M), (name, param.arg)
 
 
 # Kept between runs (git ignores build-*): checking numpy's and pandas' stubs

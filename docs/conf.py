@@ -53,3 +53,21 @@ mathjax3_config = {
     "options": {"enableMenu": False},
     "svg": {"fontCache": "global"},
 }
+
+
+def setup(app):
+    from docutils import nodes
+
+    def trim_code_blocks(app, doctree):
+        # A doctest example ends with a blank line so that its expected output
+        # ends there; the box on the page need not show it.
+        for block in doctree.findall(nodes.literal_block):
+            text = block.astext()
+            if text != text.rstrip("\n") and len(block.children) == 1:
+                block.children[0].parent = None
+                block.children = []
+                block += nodes.Text(text.rstrip("\n"))
+                block.rawsource = text.rstrip("\n")  # still highlighted, as a plain block
+
+    app.connect("doctree-read", trim_code_blocks)
+    return {"parallel_read_safe": True}

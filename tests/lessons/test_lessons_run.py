@@ -6,14 +6,14 @@ import html
 import json
 import os
 import re
-import resource
 import shutil
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 import pytest
+
+import browser as devtools
 
 pytestmark = pytest.mark.slow
 
@@ -45,35 +45,6 @@ PRINTING = {
     name for name in dir(tolvanex)
     if not name.startswith("_") and callable(getattr(tolvanex, name)) and name not in SILENT
 }
-
-
-@pytest.fixture(scope="module")
-def rendered(tmp_path_factory):
-    """Render a lesson with tools/render-lessons on first use; keep page, executed notebook, time."""
-    out = tmp_path_factory.mktemp("lessons")
-    results = {}
-
-    def render(name):
-        if name not in results:
-            path = PATHS[name]
-            start, before = time.monotonic(), resource.getrusage(resource.RUSAGE_CHILDREN)
-            run = subprocess.run(
-                [sys.executable, str(ROOT / "tools" / "render-lessons"), str(path),
-                 "--out", str(out), "--executed", str(out / "executed")],
-                capture_output=True, text=True, timeout=300,
-            )
-            after = resource.getrusage(resource.RUSAGE_CHILDREN)
-            results[name] = {
-                "run": run,
-                "seconds": time.monotonic() - start,
-                # The kernel is reaped by the renderer, so its time counts here too.
-                "cpu": (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime),
-                "page": out / f"{name}.html",
-                "executed": out / "executed" / path.name,
-            }
-        return results[name]
-
-    return render
 
 
 def executed(rendered, name):
@@ -217,3 +188,22 @@ def test_long_output_lines_scroll_rather_than_wrap(rendered, name, tmp_path):
     assert report and all(r.startswith("pre auto ") for r in report), report
     # The 20 rounded averages make a line wider than the page: it scrolls.
     assert any(r.endswith(" true") for r in report), report
+
+
+# Run in the page: the code and output blocks wider than their box, which paper cuts off.
+CUT_OFF = "[...document.querySelectorAll('pre')].filter(p => p.scrollWidth > p.clientWidth + 1).length"
+
+
+def test_printed_pages_wrap_every_block(rendered):
+    if devtools.chromium() is None:
+        pytest.skip("headless Chromium is not installed (Debian package chromium)")
+    pages = {name: rendered(name)["page"] for name in IDS}
+    cut = {}
+    # 700 px: narrower than the text of an A4 or Letter page.
+    with devtools.Browser(width=700) as browser:
+        for name, page in pages.items():
+            opened = browser.open(page, media="print")
+            cut[name] = opened.evaluate(CUT_OFF)
+            assert opened.evaluate("document.querySelectorAll('pre').length") > 0
+            opened.close()
+    assert not any(cut.values()), cut

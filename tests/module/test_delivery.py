@@ -253,21 +253,24 @@ def test_nothing_is_written_to_a_closed_stdouts_file_descriptor(tmp_path):
 
 
 def test_readme_examples_show_what_a_session_shows():
-    """The README's examples run as doctests: doctest captures standard
-    output the way a notebook does, through sys.stdout.write."""
-    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
-        readme = f.read()
+    """The examples of the README and of the guide on where the trace goes run
+    as doctests: doctest captures standard output the way a notebook does,
+    through sys.stdout.write."""
     runner = doctest.DocTestRunner()
-    for section in ("## An example", "## Where the trace goes"):
-        text = readme[readme.index(section):]
-        text = text[:text.index("\n## ", 1)]
+    for name, section in (("README.md", "## An example"), ("README.md", "## Reading a trace"),
+                          ("docs/guides/where-the-trace-goes.md", "# Where the trace goes")):
+        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+            text = f.read()
+        text = text[text.index(section):]
+        end = text.find("\n## ", 1) if section.startswith("## ") else -1
+        text = text[:end] if end > 0 else text
         session = {}
         for i, block in enumerate(re.findall(r"```python\n(.*?)```", text, re.S)):
-            test = doctest.DocTestParser().get_doctest(block, session, f"{section}[{i}]", "README.md", 0)
+            test = doctest.DocTestParser().get_doctest(block, session, f"{section}[{i}]", name, 0)
             runner.run(test, clear_globs=False)
             session.update(test.globs)
     assert runner.failures == 0
-    assert runner.tries >= 6
+    assert runner.tries >= 9
 
 
 # ---------------------------------------------------------- failed writes

@@ -67,6 +67,8 @@ def test_pages_and_guides_pass_python_m_doctest():
 
 
 def test_links_land_on_a_file_and_a_lesson_heading(tmp_path):
+    # The anchors are MyST's own; the docs extra brings it.
+    pytest.importorskip("myst_parser", reason="the docs extra is not installed: pip install '.[docs]'")
     build = load_tool("build-docs")
     build.STAGE = tmp_path
     build.STAGED.add(tmp_path / "reference" / "index.md")  # made from groups.toml

@@ -74,11 +74,14 @@ def test_links_land_on_a_file_and_a_lesson_heading(tmp_path):
     build.STAGED.add(tmp_path / "reference" / "index.md")  # made from groups.toml
     for path in sorted((ROOT / "docs").rglob("*.md")):
         staged = tmp_path / path.relative_to(ROOT / "docs")
-        build.rewrite_links(path.read_text(encoding="utf-8"), path, staged, build.notebook_anchors)
+        build.rewrite_links(path.read_text(encoding="utf-8"), path, staged, build.heading_anchors)
+    # The README is no page of the site, but links into it.
+    readme = ROOT / "README.md"
+    build.rewrite_links(readme.read_text(encoding="utf-8"), readme, tmp_path / "README.md", build.heading_anchors)
     with pytest.raises(build.BuildError, match="no heading with the anchor #the-medians"):
         page = ROOT / "docs" / "reference" / "median.md"
         build.rewrite_links("[x](../../lessons/01-describing-a-class.ipynb#the-medians)", page,
-                            tmp_path / "reference" / "median.md", build.notebook_anchors)
+                            tmp_path / "reference" / "median.md", build.heading_anchors)
 
 
 # ------------------------------------------------------- the trace labels

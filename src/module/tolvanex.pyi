@@ -28,8 +28,7 @@ def mean(values: Sequence[float] | ArrayLike, /) -> float:
     Parameters
     ----------
     values : list of float
-        The numbers to average. A numpy array of float64 is read where it lies, without
-        a copy.
+        The numbers to average.
 
     Returns
     -------
@@ -55,9 +54,9 @@ def mean(values: Sequence[float] | ArrayLike, /) -> float:
         mean(v) = s/n, s = (⋯((0 + v₀) + v₁) + ⋯) + vₙ₋₁
 
     The elements are added one at a time in list order, starting from 0, and the
-    finished sum s is divided once by n, the number of elements: a plain loop `s += v`,
-    then `s / n`. (Many other functions of the module form their mean differently, as a
-    sum of quotients Σᵢ vᵢ / n; their pages say so.)
+    finished sum s is divided once by n, the number of elements. (Many other functions
+    of the module form their mean differently, as a sum of quotients Σᵢ vᵢ / n; their
+    pages say so.)
 
     Edge cases:
 
@@ -1534,8 +1533,8 @@ def max(values: Sequence[float] | ArrayLike, /) -> int:
     The greatest of 1.9, 2.7 and -3 is 2.7, which is cut to 2. The greater of -2.5 and
     -7 is -2.5, which is cut toward zero to -2.
 
-    In a script, the label and the value you print yourself share a line only if nothing
-    comes between them:
+    The label is written while the function runs, before `print` writes anything, so
+    whatever you print with the result comes after the label on the same line:
 
     >>> import tolvanex
     >>> print("result:", tolvanex.max([7, 9, 8]))
@@ -1587,7 +1586,7 @@ def median(values: Sequence[float] | ArrayLike, /) -> float:
     How it is computed:
 
     With w₀ ≤ w₁ ≤ … ≤ wₙ₋₁ the values sorted in ascending order (positions counted from
-    0, NaN placed last) and ⌊ · ⌋ whole-number division:
+    0, NaN placed last) and ⌊ n/2 ⌋ the whole-number part of n/2:
 
         median(v) =
           w_(⌊ n/2 ⌋), if n odd
@@ -1619,16 +1618,15 @@ def median(values: Sequence[float] | ArrayLike, /) -> float:
 
     Compared with other libraries:
 
-    - Python's `statistics.median` gives the same value for lists of numbers, but its
-      order is undefined when the list holds NaN: `statistics.median([nan, 2, 1, 3])` is
-      1.5, where this function gives 2.5. It refuses an empty list (`StatisticsError`).
+    - Python's `statistics.median` gives the same value for lists of numbers and refuses
+      an empty list (`StatisticsError`). For a list holding NaN its answer depends on
+      the Python version: for `[nan, 2, 1, 3]` it is 1.5 up to Python 3.12 and NaN from
+      3.13 on, where this function gives 2.5.
     - `numpy.median` returns NaN as soon as the list holds a NaN.
 
     >>> import statistics
     >>> statistics.median([4, 1, 3, 2])
     2.5
-    >>> statistics.median([float("nan"), 2, 1, 3])
-    1.5
 
     In the lessons:
 
@@ -2243,20 +2241,20 @@ def range(values: Sequence[float] | ArrayLike, /) -> int:
     1. `"The max value is: "` followed by the truncated maximum (an int), once.
     2. `"The min value is: "` followed by the truncated minimum (an int), once.
 
-    Both are whole lines; the result itself is not printed. (The labels differ from
-    those of `max` and `min`: here both lines have "is" and end with the value.) See
+    Both are whole lines ending with the value; the result itself is not printed. (`max`
+    and `min` print a label alone instead, and the label of `min` has no "is".) See
     reading a trace (docs/guides/reading-a-trace.md).
 
     How it is computed:
 
         range(v) = trunc(maxᵢ vᵢ) - trunc(minᵢ vᵢ)
 
-    Both extremes are found as max and min find them: a running extreme that is a whole
-    number from the start (the first element truncated), replaced, truncated, by every
-    element beyond it. The minimum is found first, then the maximum, and the result is
-    their difference, an int. It can be almost 1 more or almost 2 less than the true
-    range: for 0.9 and 3.1 the true range is 2.2 and this function gives 3 - 0 = 3; for
-    -0.9 and 0.9 the true range is 1.8 and it gives 0 - 0 = 0.
+    Both extremes are found as max and min find them: each starts as the first element
+    truncated, and every element beyond it replaces it, truncated. The minimum is found
+    first, then the maximum, and the result is their difference, an int. It can be
+    almost 1 more or almost 2 less than the true range: for 0.9 and 3.1 the true range
+    is 2.2 and this function gives 3 - 0 = 3; for -0.9 and 0.9 the true range is 1.8 and
+    it gives 0 - 0 = 0.
 
     Edge cases:
 
@@ -4962,8 +4960,8 @@ def seasondecomp(x: Sequence[float] | ArrayLike, /) -> list[float]:
       -1.11022e-16.
     - A mean of 0: every index is infinite (or NaN for a 0 value), and every component
       and result NaN.
-    - An empty series: the mean is 0 / 0, printed as NaN on the one line, and the result
-      is `[]`.
+    - An empty series: the mean is 0 / 0, NaN (printed as `-nan` on most PCs, `nan` on
+      some other processors), on the only line printed, and the result is `[]`.
     - One value a: index 1, component a, residual 0, result [2a].
 
     >>> import tolvanex

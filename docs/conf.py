@@ -64,9 +64,7 @@ def setup(app):
         for block in doctree.findall(nodes.literal_block):
             text = block.astext()
             if text != text.rstrip("\n") and len(block.children) == 1:
-                block.children[0].parent = None
-                block.children = []
-                block += nodes.Text(text.rstrip("\n"))
+                block[0] = nodes.Text(text.rstrip("\n"))
                 block.rawsource = text.rstrip("\n")  # still highlighted, as a plain block
 
     app.connect("doctree-read", trim_code_blocks)

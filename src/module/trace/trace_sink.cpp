@@ -80,11 +80,11 @@ PyObject* find_stdout() {
     return PySys_GetObject("stdout");
 }
 
-// Steps between looks at the signal handlers: a look costs about 11 ns plus
-// handing over the lines traced since the last one, a step (a trace line, or
-// some 256 elements of an untraced loop) 90 ns or more; every 4096 steps
-// keeps both near 1% of the work and still answers Ctrl-C within a few
-// milliseconds.
+// Steps between looks at the signal handlers. A look costs about 11 ns and
+// the hand-over of the lines traced since the last one (a write call); a
+// step (a trace line, or some 256 elements of an untraced loop) 20 ns or
+// more: every 16384 steps keeps both near 1% of the work and still answers
+// Ctrl-C within about ten milliseconds.
 constexpr int kPollSteps = 16384;
 // Few writes and bounded memory.
 constexpr std::size_t kBlock = 60 * 1024;

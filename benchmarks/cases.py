@@ -351,10 +351,10 @@ def cases():
     # other: reported without a target
     c.append(Case("max", "other", one, {
         "int(max())": lambda l: int(max(l)),
-        "int(max()), label written and flushed": _max_with_label,
+        "int(max()), label printed": _max_with_label,
         **numpy_peers({"numpy": lambda l: int(arr(l).max())}),
     }, note="trace: a result label",
-        targets={10: (1.0, "int(max()), label written and flushed")}))
+        targets={10: (1.0, "int(max()), label printed")}))
     c.append(Case("min", "other", one, {
         "float(int(min()))": lambda l: float(int(min(l))),
         **numpy_peers({"numpy": lambda l: float(int(arr(l).min()))}),
@@ -463,12 +463,9 @@ def tolvanex_mean(values):
 
 
 def _max_with_label(l):
-    """What a program that prints the label itself does, so that the label
-    is out when the call returns."""
+    """What a program that prints the label itself does."""
     m = int(max(l))
-    out = sys.stdout
-    out.write("The max value is: ")
-    out.flush()
+    print("The max value is: ", end="")
     return m
 
 

@@ -18,13 +18,14 @@ each of: /dev/null, a pipe read by `cat`, and a pseudo-terminal read by `cat`,
 each with PYTHONUNBUFFERED unset and set (`-u` in the table). Each output runs
 in a Python process of its own, whose sys.stdout is what Python makes of that
 output. Their peers are plain Python writing the same bytes to sys.stdout, the
-same numbers formatted with '%g' and '%d' -- a loop of one write per line, and
-one write of the joined lines -- flushed before the call returns, as
-tolvanex's trace is. They do not compute the values (those are read from the
-trace once), so they err on the cheap side. At a terminal, and when Python
-runs unbuffered, output goes out line by line: there the target is against
-the loop, what a program printing line by line does. Both are checked
-byte for byte against the captured trace. The C++ floor (floor.cpp, built here
+same numbers formatted with '%g' and '%d' -- a loop of one print per line (a
+result label with end=""), a loop of one write per line, and one write of the
+joined lines -- with no flush, as print makes none and the trace makes none.
+They do not compute the values (those are read from the trace once), so they
+err on the cheap side. At a terminal, and when Python runs unbuffered, output
+goes out line by line: there the target is against the loops, what a program
+printing line by line does. All are checked byte for byte against the
+captured trace. The C++ floor (floor.cpp, built here
 with the module's own compiler flags: the same bytes through std::cout with a
 flush per line) is shown as a second reference, for /dev/null.
 """
@@ -195,22 +196,31 @@ def trace_lines(trace, labels):
     return lines
 
 
+def print_peer(lines):
+    # print adds the end of line itself; a last line without one is a result label.
+    body = [(f[:-1], v, "\n") if f.endswith("\n") else (f, v, "") for f, v in lines]
+
+    def run():
+        for f, v, end in body:
+            print(f % v, end=end)
+    return run
+
+
 def loop_peer(lines):
     def run():
-        out = sys.stdout
-        write = out.write
+        write = sys.stdout.write
         for f, v in lines:
             write(f % v)
-        out.flush()
     return run
 
 
 def joined_peer(lines):
     def run():
-        out = sys.stdout
-        out.write("".join([f % v for f, v in lines]))
-        out.flush()
+        sys.stdout.write("".join([f % v for f, v in lines]))
     return run
+
+
+LINE_PEERS = ("Python print loop", "Python write loop")  # one call per line
 
 
 # Timing -------------------------------------------------------------------
@@ -324,7 +334,8 @@ def child(args):
                     lines = trace_lines(trace, case.labels)
                     if lines is None:
                         sys.exit(f"benchmarks: Python cannot reproduce the trace of {case.name}")
-                    for peer, make in (("Python write loop", loop_peer), ("Python joined write", joined_peer)):
+                    for peer, make in (("Python print loop", print_peer), ("Python write loop", loop_peer),
+                                       ("Python joined write", joined_peer)):
                         call = make(lines)
                         if capture(call) != trace:
                             sys.exit(f"benchmarks: {peer} does not reproduce the trace of {case.name}")
@@ -386,9 +397,9 @@ def run_output(name, args, report_path):
 
 
 def loop_only(output):
-    """Whether a traced function is held to the loop of writes alone: at a
-    terminal, and when Python runs unbuffered, output goes out line by line
-    (one write per line), which the joined write does not do."""
+    """Whether a traced function is held to the loops alone: at a terminal,
+    and when Python runs unbuffered, output goes out line by line (a call per
+    line), which the joined write does not do."""
     kind, unbuffered = OUTPUTS[output]
     return kind == "pty" or unbuffered
 
@@ -521,10 +532,8 @@ def main():
                 cells.append("")
                 continue
             times = r["times"]
-            if loop_only(name):
-                peer = times["Python write loop"]
-            else:
-                peer = min(times["Python write loop"], times["Python joined write"])
+            peers = LINE_PEERS if loop_only(name) else (*LINE_PEERS, "Python joined write")
+            peer = min(times[p] for p in peers)
             ratio = times["tolvanex"] / peer
             worst = ratio if worst is None else max(worst, ratio)
             cells.append(f"{ratio:.2f}")

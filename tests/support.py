@@ -3,7 +3,9 @@ import contextlib
 import ctypes
 import math
 import os
+import subprocess
 import sys
+import textwrap
 
 _libc = ctypes.CDLL(None)
 _libm = ctypes.CDLL("libm.so.6")
@@ -31,10 +33,10 @@ def flush_c_stdio():
     _libc.fflush(None)
 
 
-# A standard output that writes to file descriptor 1, as a program's own does.
-# Under pytest, sys.stdout is a capture object with a file descriptor of its
-# own, so the trace would go through its write method; with this one in place
-# the trace's bytes go to fd 1 as they do in a terminal, a script or a pipe.
+# A standard output that writes to file descriptor 1, as a program's own does
+# in a script, a pipe or a file (block buffered). Under pytest, sys.stdout is a
+# capture object; with this one in place the trace's bytes reach fd 1 as
+# print's do, once the stream is flushed when the block ends.
 _FD1 = open(1, "w", closefd=False)
 
 
@@ -46,6 +48,26 @@ def stdout_on_fd1():
         yield
     finally:
         sys.stdout = saved
+        _FD1.flush()
+
+
+def child_env(unbuffered=False):
+    """The environment of a child Python that imports this tolvanex, with no
+    PYTHON* setting of the caller's (PYTHONUNBUFFERED=1 when asked)."""
+    import tolvanex
+
+    env = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
+    env["PYTHONPATH"] = os.path.dirname(tolvanex.__file__)
+    if unbuffered:
+        env["PYTHONUNBUFFERED"] = "1"
+    return env
+
+
+def run_child(code, unbuffered=False, **kwargs):
+    """subprocess.run of `python -c code` (dedented) in child_env()."""
+    kwargs.setdefault("timeout", 120)
+    kwargs.setdefault("env", child_env(unbuffered))
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], **kwargs)
 
 
 def without_sanitizers():

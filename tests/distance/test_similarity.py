@@ -96,7 +96,9 @@ def traced_bytes(capfdbinary):
     ],
 )
 def test_hamming_compares_bytes(traced_bytes, s, t, result, trace):
-    assert traced_bytes(tv.hamming, s, t) == (result, trace)
+    # The pairs are bytes; the trace is text, so a byte that is not UTF-8 on
+    # its own arrives as U+FFFD, as print of that text writes it.
+    assert traced_bytes(tv.hamming, s, t) == (result, trace.decode("utf-8", "replace").encode())
 
 
 @pytest.mark.parametrize(

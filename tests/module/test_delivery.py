@@ -6,6 +6,7 @@ calls; threads never cut into each other's lines.
 
 Real hosts only: subprocesses with real pipes, files and a pseudo-terminal.
 """
+import collections
 import contextlib
 import doctest
 import io
@@ -27,26 +28,11 @@ import pytest
 import tolvanex as tv
 from hypothesis import HealthCheck, given, settings
 
-from support import fuzz_examples, stdout_on_fd1
+from support import child_env, fuzz_examples, run_child, stdout_on_fd1
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-MODULE_DIR = os.path.dirname(tv.__file__)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
 import catalog  # noqa: E402
-
-
-def child_env(unbuffered=False):
-    env = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
-    env["PYTHONPATH"] = MODULE_DIR
-    if unbuffered:
-        env["PYTHONUNBUFFERED"] = "1"
-    return env
-
-
-def run_child(code, unbuffered=False, **kwargs):
-    kwargs.setdefault("timeout", 120)
-    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=child_env(unbuffered), **kwargs)
-
 
 # ------------------------------------------------------------ program order
 
@@ -280,6 +266,7 @@ FAILING = """
     def outcome(call):
         try:
             call()
+            sys.stdout.flush()
             return "returned"
         except OSError as e:
             return f"{{type(e).__name__}} {{e.errno}}"
@@ -317,8 +304,10 @@ def failing_run(tmp_path, kind, call):
 @pytest.mark.parametrize("kind, errno_name", [("full", "OSError 28"), ("closed", "OSError 9"),
                                               ("broken pipe", "BrokenPipeError 32")])
 def test_a_failed_write_raises_as_print_does_and_the_next_call_works(tmp_path, kind, errno_name):
+    # The trace sits in sys.stdout's buffer as print's text does: the failure
+    # comes with the flush that writes it, for both alike.
     ours, after, text = failing_run(tmp_path, kind, "tv.euclidean([0, 0], [3, 4])")
-    printed, _, _ = failing_run(tmp_path, kind, "print('x', flush=True)")
+    printed, _, _ = failing_run(tmp_path, kind, "print('9\\n16')")
     assert ours == printed == errno_name
     assert after == ["returned", "returned"]
     assert text.endswith("9\n16\nThe sorted values are: 1\nThe sorted values are: 2\n"
@@ -428,10 +417,12 @@ def test_threads_never_cut_into_each_others_lines(capfd, route):
         for t in threads:
             t.join()
     text = capfd.readouterr().out if route == "fd1" else buffer.getvalue()
+    # Lines of different calls may alternate, as print's would; none is cut.
+    expected = collections.Counter()
     for _, _, lines, count in CALLS:
-        assert text.count(lines) == 6 * count
-        text = text.replace(lines, "")
-    assert text == ""
+        for line in lines.splitlines(keepends=True):
+            expected[line] += 6 * count
+    assert collections.Counter(text.splitlines(keepends=True)) == expected
 
 
 # ---------------------------------------------------------- write counts
@@ -457,20 +448,22 @@ def drained_writes(code, reader, writer, tmp_path):
 
 @pytest.mark.slow
 @pytest.mark.skipif(shutil.which("strace") is None, reason="strace is not installed")
-def test_one_write_per_block_into_a_file_or_pipe_and_per_line_at_a_terminal(tmp_path):
-    n = 1_000_000
-    code = f"import tolvanex as tv; tv.euclidean([0.0] * {n}, [1.0] * {n})"
-    with open(tmp_path / "out.txt", "wb") as f:
-        assert len(strace_writes(code, f, tmp_path)) <= 2 * n // (60 * 1024) + 2
-    # Into a pipe a block goes in whole lines of at most PIPE_BUF bytes, the
-    # most the kernel keeps whole among other writers.
-    writes = drained_writes(code, *os.pipe(), tmp_path)
-    assert len(writes) <= 2 * n // (4096 - 2) + 2
-    assert all(int(w.rsplit("=", 1)[1]) <= 4096 for w in writes)
+def test_no_more_write_calls_than_print_makes(tmp_path):
+    # The trace goes through sys.stdout's buffers as print's text does: into a
+    # file or a pipe in the stream's blocks, at a terminal line by line.
+    def counts(lines, target):
+        ours = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"
+        printed = f"for _ in range({lines}): print(1)"
+        if target == "file":
+            with open(tmp_path / "out.txt", "wb") as f:
+                return [len(strace_writes(code, f, tmp_path)) for code in (ours, printed)]
+        make = pty.openpty if target == "terminal" else os.pipe
+        return [len(drained_writes(code, *make(), tmp_path)) for code in (ours, printed)]
 
-    lines = 1000
-    code = f"import tolvanex as tv; tv.euclidean([0.0] * {lines}, [1.0] * {lines})"
-    assert len(drained_writes(code, *pty.openpty(), tmp_path)) == lines
+    for lines, target in ((1_000_000, "file"), (1_000_000, "pipe"), (1000, "terminal")):
+        ours, printed = counts(lines, target)
+        assert ours <= printed, target
+    assert counts(1000, "terminal") == [1000, 1000]
 
 
 def drain_until_closed(fd):
@@ -712,7 +705,10 @@ def pool_job(i):
     tv.movingavg([float((i * 131 + j) % 997) for j in range(1500)], 9)
 
 
-def test_processes_sharing_a_pipe_interleave_whole_lines():
+def test_processes_sharing_a_pipe_lose_nothing():
+    # Each worker's trace goes through its own sys.stdout, as its prints
+    # would: whole, though the kernel may splice another worker's bytes into
+    # a write longer than PIPE_BUF, as it does for print's.
     code = f"""
         import multiprocessing, sys
         sys.path.insert(0, {os.path.dirname(__file__)!r})
@@ -723,13 +719,8 @@ def test_processes_sharing_a_pipe_interleave_whole_lines():
     """
     out = run_child(code, capture_output=True, text=True, timeout=120)
     assert out.returncode == 0, out.stderr
-    expected = []
-    for i in range(16):
-        text, _ = redirected_text(pool_job, (i,))
-        expected += text.splitlines()
-    got = out.stdout.splitlines()
-    assert len(got) == len(expected)
-    assert sorted(got) == sorted(expected)
+    expected = "".join(redirected_text(pool_job, (i,))[0] for i in range(16))
+    assert collections.Counter(out.stdout) == collections.Counter(expected)
 
 
 def test_buffering_follows_reconfigure_at_every_call():
@@ -783,9 +774,41 @@ STRESS = """
         for t in threads:
             t.join()
 
-    stress()  # fd 1, written without the interpreter lock
+    stress()  # the interpreter's own sys.stdout
     with contextlib.redirect_stdout(Yielding()):
-        stress()  # sys.stdout.write
+        stress()  # a Python write
+
+    # A program lock taken inside write and around calls of other threads.
+    lock = threading.RLock()
+
+    class Locking:
+        def write(self, s):
+            with lock:
+                time.sleep(0)
+                return len(s)
+
+    def locked(fn, args):
+        for _ in range(3):
+            with lock:
+                fn(*args)
+
+    with contextlib.redirect_stdout(Locking()):
+        threads = [threading.Thread(target=locked if i % 2 else work, args=CALLS[i % len(CALLS)])
+                   for i in range(8)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+
+    # Daemon threads still inside calls when the interpreter exits.
+    def forever():
+        while True:
+            tv.euclidean([0.0] * 2000, [1.0] * 2000)
+
+    sys.stdout = Yielding()
+    for _ in range(3):
+        threading.Thread(target=forever, daemon=True).start()
+    time.sleep(0.2)
     sys.stderr.write("done\\n")
 """
 

@@ -6,6 +6,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cxxabi.h>
+
 #include <type_traits>
 #include <utility>
 
@@ -31,13 +33,19 @@ template <typename R, typename... A, R (*F)(A...)>
 struct Printing<F> {
     static R call(A... args) {
         tv::trace_io::Call call;
-        if constexpr (std::is_void_v<R>) {
-            F(std::forward<A>(args)...);
-            call.finish();
-        } else {
-            R result = F(std::forward<A>(args)...);
-            call.finish();
-            return result;
+        try {
+            if constexpr (std::is_void_v<R>) {
+                F(std::forward<A>(args)...);
+                call.finish();
+            } else {
+                R result = F(std::forward<A>(args)...);
+                call.finish();
+                return result;
+            }
+        } catch (abi::__forced_unwind&) {
+            // The interpreter ends this thread (a daemon thread at exit).
+            call.abandon();
+            throw;
         }
     }
 };

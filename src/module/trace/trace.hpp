@@ -1,12 +1,13 @@
-// Trace output for the function files: into std::cout's buffer (during a
-// printing call the sink of trace_sink.hpp), numbers as the stream writes them.
+// Trace output for the function files: into the block of the printing call
+// (trace_sink.hpp), numbers as std::cout writes them.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <streambuf>
 #include <string>
+#include <type_traits>
 
 #include "number_format.hpp"
 #include "trace_sink.hpp"
@@ -48,23 +49,48 @@ inline char* put(char* p, const Number& v) {
     return numfmt::format_number(p, v);
 }
 
-// In place when the sink has room, otherwise through the stream buffer.
+// Whether a piece may hold a byte >= 0x80: the texts and bytes of the
+// learner's input; labels are ASCII, as the sources are, and so are numbers.
+inline bool high(const char*) { return false; }
+inline bool high(const std::string& s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        any |= w;
+    }
+    for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
+    return (any & 0x8080808080808080u) != 0;
+}
+template <typename Number>
+inline bool high(const Number& v) {
+    if constexpr (std::is_same_v<Number, char> || std::is_same_v<Number, signed char> ||
+                  std::is_same_v<Number, unsigned char>)
+        return static_cast<unsigned char>(v) >= 0x80;
+    else
+        return false;
+}
+
+// In place when the block has room, otherwise through the stream buffer's
+// calls, which hand the block over first.
 template <typename... Pieces>
 inline void write(bool line_end, const Pieces&... pieces) {
-    std::streambuf* sb = std::cout.rdbuf();
     trace_io::LineArea* area = trace_io::current;
-    if (sb == area) {
-        if (char* p = area->room((most(pieces) + ... + std::size_t{1}))) {
-            ((p = put(p, pieces)), ...);
-            if (line_end) *p++ = '\n';
-            area->wrote(p, line_end);
-            return;
-        }
+    if (area == nullptr) return;  // only printing calls trace
+    if (!area->bytes() && (high(pieces) || ...)) area->to_bytes();
+    if (char* p = area->room((most(pieces) + ... + std::size_t{1}))) {
+        ((p = put(p, pieces)), ...);
+        if (line_end) *p++ = '\n';
+        area->wrote(p, line_end);
+        return;
     }
-    (append(sb, pieces), ...);
+    (append(area, pieces), ...);
     if (line_end) {
-        sb->sputc('\n');
-        sb->pubsync();
+        area->sputc('\n');
+        area->pubsync();
     }
 }
 }  // namespace out

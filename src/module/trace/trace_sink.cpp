@@ -1,22 +1,12 @@
-// The per-call trace sink and the interrupt checks (see trace_sink.hpp).
+// The per-call trace block and the interrupt checks (see trace_sink.hpp).
 #include "trace_sink.hpp"
 
-#include <limits.h>
-#include <pthread.h>
 #include <pybind11/pybind11.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <mutex>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace py = pybind11;
@@ -31,7 +21,8 @@ PyTypeObject* io_type(const char* name) {
     return reinterpret_cast<PyTypeObject*>(type.release().ptr());
 }
 
-// One of TextIOWrapper's own descriptors, read through with no lookup by name.
+// One of TextIOWrapper's own descriptors: read through it, no Python code
+// runs, whatever a subclass defines.
 PyObject* descriptor(PyTypeObject* text_io, const char* name) {
     py::object d = py::handle(reinterpret_cast<PyObject*>(text_io)).attr(name);
     if (Py_TYPE(d.ptr())->tp_descr_get == nullptr)
@@ -39,97 +30,127 @@ PyObject* descriptor(PyTypeObject* text_io, const char* name) {
     return d.release().ptr();
 }
 
-py::object steal(PyObject* o) { return py::reinterpret_steal<py::object>(o); }
-
-PyObject* checked(PyObject* made) {
+PyObject* made_or_throw(PyObject* made) {
     if (made == nullptr) throw py::error_already_set();
     return made;
 }
 
-// What every call looks up, made once at import with the interpreter lock
-// held (never in a static initialiser).
+// What every call looks up, made at import with the interpreter lock held
+// (never in a static initialiser) and forgotten when the interpreter ends.
+// Names are plain strings, not interned ones: an interpreter that ends
+// takes its interned strings with it.
 struct Names {
-    PyObject* sys_dict = Py_NewRef(PyModule_GetDict(PyImport_AddModule("sys")));
-    PyObject* stdout_ = checked(PyUnicode_InternFromString("stdout"));
-    PyObject* flush = checked(PyUnicode_InternFromString("flush"));
-    PyObject* write = checked(PyUnicode_InternFromString("write"));
-    PyObject* fileno = checked(PyUnicode_InternFromString("fileno"));
-    PyObject* buffer = checked(PyUnicode_InternFromString("buffer"));
-    PyObject* closed = checked(PyUnicode_InternFromString("closed"));
-    PyObject* raw = checked(PyUnicode_InternFromString("raw"));
+    // sys.__dict__ of the main interpreter, when the module was made there;
+    // any other interpreter finds its own sys.stdout.
+    PyObject* main_sys_dict = PyInterpreterState_Get() == PyInterpreterState_Main()
+                                  ? PyModule_GetDict(PyImport_AddModule("sys"))
+                                  : nullptr;
+    PyObject* stdout_ = made_or_throw(PyUnicode_FromString("stdout"));
+    PyObject* write = made_or_throw(PyUnicode_FromString("write"));
     PyTypeObject* text_io = io_type("TextIOWrapper");
-    PyTypeObject* buffered = io_type("BufferedWriter");
-    PyTypeObject* file_io = io_type("FileIO");
-    PyObject* buffer_member = descriptor(text_io, "buffer");
+    PyTypeObject* string_io = io_type("StringIO");
     PyObject* encoding = descriptor(text_io, "encoding");
     PyObject* line_buffering = descriptor(text_io, "line_buffering");
     PyObject* write_through = descriptor(text_io, "write_through");
-    PyObject* utf8_encoder = checked(PyCodec_Encoder("utf-8"));
+    PyObject* utf8_encoder = made_or_throw(PyCodec_Encoder("utf-8"));
 };
 
-const Names* made = nullptr;
+Names* made = nullptr;
 const Names& names() { return *made; }
 
-// Steps between looks at the signal handlers: a look costs about 11 ns, a
-// step (a trace line, or some 256 elements of an untraced loop) 90 ns or
-// more, so every 1024 steps keeps the looks under 0.05% of the work and
-// still answers Ctrl-C within a few milliseconds.
-constexpr int kPollSteps = 1024;
-// Few writes and bounded memory. 60 KiB, not 64: cut into whole-line pieces
-// (write_block) a block must fit a pipe's 16 pages, or every block waits
-// for the reader.
+// A block kept for the next call, so a small call allocates nothing.
+Sink* spare = nullptr;
+
+// Py_FinalizeEx frees what the names and the spare block's str refer to; a
+// later Py_Initialize imports the module afresh and makes them again.
+void forget_interpreter() {
+    made = nullptr;
+    spare = nullptr;
+}
+
+// sys.stdout of the calling interpreter (borrowed), or null when there is
+// none, as print finds it.
+PyObject* find_stdout() {
+    const Names& n = names();
+    if (n.main_sys_dict != nullptr && PyInterpreterState_Get() == PyInterpreterState_Main()) {
+        PyObject* out = PyDict_GetItemWithError(n.main_sys_dict, n.stdout_);
+        if (out == nullptr) PyErr_Clear();
+        return out;
+    }
+    return PySys_GetObject("stdout");
+}
+
+// Steps between looks at the signal handlers. A look costs about 11 ns and
+// the hand-over of the lines traced since the last one (a write call); a
+// step (a trace line, or some 256 elements of an untraced loop) 20 ns or
+// more: every 16384 steps keeps both near 1% of the work and still answers
+// Ctrl-C within about ten milliseconds.
+constexpr int kPollSteps = 16384;
+// Few writes and bounded memory.
 constexpr std::size_t kBlock = 60 * 1024;
 
-enum class Route {
-    line,    // fd 1, written at every end of line (line buffered Python)
-    raw,     // the same, unbuffered (-u): sys.stdout never holds text back
-    block,   // fd 1, written in blocks (a file or a pipe)
-    python,  // sys.stdout.write
-    drop,    // sys.stdout is None
-};
+// A str of n ASCII bytes, copied as they are.
+PyObject* ascii_text(const char* p, std::size_t n) {
+    PyObject* text = PyUnicode_New(static_cast<Py_ssize_t>(n), 127);
+    if (text != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(text), p, n);
+    return text;
+}
 
-// Whether an unbuffered stream is still open; false when it cannot tell.
-bool raw_open(PyObject* out);
+// Whole lines of at least this many bytes are handed over in the block's
+// own str, cut to them; fewer are copied and the block is kept.
+constexpr std::size_t kGiveAway = 8 * 1024;
+
+// How much of the block a hand-over takes.
+enum class Until {
+    lines,  // the whole lines
+    full,   // the whole lines, or all of it when it holds no end of line
+    all,    // everything: the call ends
+};
 
 }  // namespace
 
 class Sink final : public LineArea {
 public:
-    Sink() : buffer_(new char[kBlock]) {}
-    ~Sink() override { delete[] buffer_; }
-
-    void start(Route route, PyObject* out) {
-        route_ = route;
-        by_line_ = route == Route::line || route == Route::raw;
-        out_ = out;
-        started_ = false;
-        dead_ = false;
-        failure_.reset();
-        setp(buffer_, buffer_ + kBlock);
+    Sink() : byte_block_(new char[kBlock]) {}
+    ~Sink() override {  // with the interpreter lock held
+        delete[] byte_block_;
+        Py_XDECREF(text_block_);
     }
 
-    // Sends what is pending; before the last drain only up to the last end
-    // of line, so processes sharing a pipe or file interleave whole lines.
-    void drain(bool last) {
+    void start(PyObject* out) {
+        const Names& n = names();
+        out_ = out;
+        dead_ = false;
+        failure_.reset();
+        any_text_ = -1;
+        text_io_ = PyObject_TypeCheck(out, n.text_io) != 0;
+        // print's text goes out at each end of line on a line-buffered
+        // stream and at each write on a write-through one (-u): so do lines.
+        by_line_ =
+            text_io_ && (attribute_true(n.line_buffering) || attribute_true(n.write_through));
+        open_block();
+    }
+
+    // Hands the block over to sys.stdout.write, as print would have handed
+    // over the same lines by then.
+    void drain(Until until) {
         const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-        std::size_t keep = 0;
-        if (!dead_ && (n > 0 || last)) {
-            std::size_t send = n;
-            if (!last && !by_line_) {
-                const void* nl = memrchr(pbase(), '\n', n);
-                if (nl != nullptr)
-                    send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
-            }
-            if (route_ == Route::python)
-                keep = (n - send) + write_python(send, last);
-            else if (route_ != Route::drop && send > 0) {
-                write_fd(pbase(), send);
-                keep = n - send;
-            }
+        std::size_t send = n;
+        if (until != Until::all) {
+            const void* nl = memrchr(pbase(), '\n', n);
+            if (nl != nullptr)
+                send = static_cast<std::size_t>(static_cast<const char*>(nl) - pbase()) + 1;
+            else if (until == Until::lines)
+                send = 0;
         }
-        if (dead_) keep = 0;
-        if (keep > 0) std::memmove(buffer_, pptr() - keep, keep);
-        setp(buffer_, buffer_ + kBlock);
+        if (dead_ || out_ == Py_None) return open_block();  // dropped
+        if (send == 0) return;
+        if (!bytes_) return hand_over_text(send, n - send);
+        const std::size_t used = hand_over_bytes(send, until == Until::all);
+        const std::size_t keep = dead_ ? 0 : n - used;
+        if (keep == 0) return open_block();
+        std::memmove(byte_block_, byte_block_ + used, keep);
+        setp(byte_block_, byte_block_ + kBlock);
         pbump(static_cast<int>(keep));
     }
 
@@ -145,9 +166,18 @@ public:
 
     void forget_failure() { failure_.reset(); }
 
+    // What is written so far moves to the byte block, and the rest follows it.
+    void to_bytes() override {
+        const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+        std::memcpy(byte_block_, pbase(), n);
+        bytes_ = true;
+        setp(byte_block_, byte_block_ + kBlock);
+        pbump(static_cast<int>(n));
+    }
+
 protected:
     int_type overflow(int_type c) override {
-        drain(false);
+        drain(Until::full);
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
         *pptr() = traits_type::to_char_type(c);
         pbump(1);
@@ -155,11 +185,50 @@ protected:
     }
 
     int sync() override {
-        if (by_line_) drain(false);
+        if (by_line_) drain(Until::lines);
         return 0;
     }
 
 private:
+    // The put area on an empty block: the str block when one can be made
+    // (made anew after one was handed over), else the byte block.
+    void open_block() {
+        if (text_block_ == nullptr) {
+            text_block_ = PyUnicode_New(kBlock, 127);
+            if (text_block_ == nullptr) PyErr_Clear();
+        }
+        bytes_ = text_block_ == nullptr;
+        char* b = bytes_ ? byte_block_ : reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(text_block_));
+        setp(b, b + kBlock);
+    }
+
+    bool attribute_true(PyObject* descr) const {
+        PyObject* v = Py_TYPE(descr)->tp_descr_get(descr, out_, nullptr);
+        const int truth = v != nullptr ? PyObject_IsTrue(v) : 0;
+        Py_XDECREF(v);
+        if (truth != 1) PyErr_Clear();
+        return truth == 1;
+    }
+
+    // Whether the stream takes any text: a StringIO, or a text wrapper
+    // encoding UTF-8 (the trace holds no lone surrogates).
+    bool takes_any_text() {
+        if (any_text_ < 0) {
+            const Names& n = names();
+            any_text_ = Py_IS_TYPE(out_, n.string_io) ? 1 : 0;
+            PyObject* enc =
+                text_io_ ? Py_TYPE(n.encoding)->tp_descr_get(n.encoding, out_, nullptr) : nullptr;
+            const char* name =
+                enc != nullptr && PyUnicode_Check(enc) ? PyUnicode_AsUTF8(enc) : nullptr;
+            PyObject* encoder = name != nullptr ? PyCodec_Encoder(name) : nullptr;
+            if (encoder == n.utf8_encoder) any_text_ = 1;
+            Py_XDECREF(encoder);
+            Py_XDECREF(enc);
+            PyErr_Clear();
+        }
+        return any_text_ == 1;
+    }
+
     // Keeps the error just raised (it may be a signal handler's); the rest
     // is dropped and the work stops at its next check.
     [[gnu::cold, gnu::noinline]] void fail() {
@@ -168,295 +237,136 @@ private:
         poll_countdown = 0;
     }
 
-    // At -u every line comes this way: the rare parts are out of line.
-    void write_fd(const char* p, std::size_t n) {
-        if (!started_) start_fd();
-        if (route_ == Route::block && n > PIPE_BUF) return write_block(p, n);
-        if (!dead_) write_all(p, n);
-    }
-
-    [[gnu::noinline]] void start_fd() {
-        started_ = true;
-        on_pipe_ = -1;
-        // What was printed before comes first; an open unbuffered stream
-        // holds nothing, and its flush would cost 0.2 us a line.
-        if ((route_ != Route::raw || !raw_open(out_)) &&
-            !steal(PyObject_CallMethodNoArgs(out_, names().flush)))
-            return fail();
-        std::fflush(stdout);
-        me_ = PyThreadState_Get();
-        interp_ = PyThreadState_GetInterpreter(me_);
-        interpreters_ = PyInterpreterState_Next(PyInterpreterState_Head()) != nullptr;
-    }
-
-    // The kernel keeps a write to a pipe whole only up to PIPE_BUF bytes, so
-    // into a pipe a block goes in pieces of whole lines that fit.
-    [[gnu::noinline]] void write_block(const char* p, std::size_t n) {
-        if (on_pipe_ < 0) {
-            struct stat st;
-            on_pipe_ = fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) ? 1 : 0;
+    // The first send bytes of a str block, keep more after them.
+    void hand_over_text(std::size_t send, std::size_t keep) {
+        char* const data = pbase();
+        if (send < kGiveAway) {
+            write(ascii_text(data, send));
+            if (keep > 0 && !dead_) std::memmove(data, data + send, keep);
+            setp(data, data + kBlock);
+            pbump(static_cast<int>(dead_ ? 0 : keep));
+            return;
         }
-        while (on_pipe_ == 1 && n > PIPE_BUF && !dead_) {
-            std::size_t m = PIPE_BUF;
-            if (const void* nl = memrchr(p, '\n', PIPE_BUF))
-                m = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
-            else if (const void* end = std::memchr(p + PIPE_BUF, '\n', n - PIPE_BUF))
-                m = static_cast<std::size_t>(static_cast<const char*>(end) - p) + 1;
-            else
-                m = n;
-            write_all(p, m);
-            p += m;
-            n -= m;
+        PyObject* text = std::exchange(text_block_, nullptr);
+        std::memcpy(byte_block_, data + send, keep);  // the start of the next block
+        if (PyUnicode_Resize(&text, static_cast<Py_ssize_t>(send)) != 0) {
+            Py_DECREF(text);
+            text = nullptr;
         }
-        if (!dead_) write_all(p, n);
+        write(text);
+        open_block();
+        if (dead_) return;
+        if (!bytes_) std::memcpy(pbase(), byte_block_, keep);
+        pbump(static_cast<int>(keep));
     }
 
-    // Whether another thread has a thread state, and so may wait for the
-    // interpreter lock (a C thread can add one in the middle of a call).
-    bool other_threads() const {
-        return interpreters_ || PyInterpreterState_ThreadHead(interp_) != me_ ||
-               PyThreadState_Next(me_) != nullptr;
-    }
-
-    // The reader of a full pipe may be a thread of ours that needs the
-    // interpreter lock; alone, releasing it would cost a quarter of a line.
-    ssize_t write_fd1(const char* p, std::size_t n) const {
-        if (!other_threads()) return ::write(1, p, n);
-        ssize_t w;
-        int error;
-        Py_BEGIN_ALLOW_THREADS w = ::write(1, p, n);
-        error = errno;
-        Py_END_ALLOW_THREADS errno = error;
-        return w;
-    }
-
-    void write_all(const char* p, std::size_t n) {
-        while (n > 0) {
-            // A signal is seen before a write that may block for good.
-            if (PyErr_CheckSignals() != 0) return fail();
-            const ssize_t w = write_fd1(p, n);
-            if (w >= 0) {
-                p += w;
-                n -= static_cast<std::size_t>(w);
-            } else if (errno != EINTR) {
-                PyErr_SetFromErrno(PyExc_OSError);
-                return fail();
-            }
-        }
-    }
-
-    // Writes the first n bytes; returns the number of them kept back: the
-    // start of a UTF-8 sequence that the next piece completes.
-    std::size_t write_python(std::size_t n, bool last) {
+    // Decodes the first n bytes of the byte block as print's text would be
+    // (bytes that are not UTF-8 as U+FFFD; an incomplete sequence at the end
+    // of a piece waits for the next one) and writes them. Returns the bytes used.
+    std::size_t hand_over_bytes(std::size_t n, bool last) {
         Py_ssize_t used = static_cast<Py_ssize_t>(n);
-        const py::object text = steal(PyUnicode_DecodeUTF8Stateful(
-            pbase(), static_cast<Py_ssize_t>(n), "replace", last ? nullptr : &used));
-        if (!text || (PyUnicode_GET_LENGTH(text.ptr()) > 0 &&
-                      !steal(PyObject_CallMethodOneArg(out_, names().write, text.ptr())))) {
-            fail();
-            return 0;
+        PyObject* text =
+            PyUnicode_DecodeUTF8Stateful(pbase(), used, "replace", last ? nullptr : &used);
+        if (text == nullptr || PyUnicode_IS_ASCII(text) || takes_any_text()) {
+            write(text);
+            return static_cast<std::size_t>(used);
         }
-        return n - static_cast<std::size_t>(used);
+        // A stream that may refuse a letter: line by line, so that the lines
+        // before the refused one are written, as print's are.
+        Py_DECREF(text);
+        const char* p = pbase();
+        const char* const end = p + used;
+        while (p < end && !dead_) {
+            const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            const char* stop = nl != nullptr ? static_cast<const char*>(nl) + 1 : end;
+            write(PyUnicode_DecodeUTF8(p, stop - p, "replace"));
+            p = stop;
+        }
+        return static_cast<std::size_t>(used);
     }
 
-    char* buffer_;
-    Route route_ = Route::drop;
+    // sys.stdout.write(text), text stolen; a null text is the failure just
+    // raised. No owning handle in this frame: a daemon thread ended inside
+    // write at exit unwinds through it, and must not touch the interpreter.
+    void write(PyObject* text) {
+        if (text == nullptr) return fail();
+        if (PyUnicode_GET_LENGTH(text) > 0) {
+            LineArea* const mine = current;
+            current = nullptr;  // Python code runs: another thread, or a nested call, may trace
+            PyObject* r = PyObject_CallMethodOneArg(out_, names().write, text);
+            current = mine;
+            if (r == nullptr) fail();
+            Py_XDECREF(r);
+        }
+        Py_DECREF(text);
+    }
+
+    char* byte_block_;
+    PyObject* text_block_ = nullptr;  // a str of kBlock ASCII characters being written, or null
     PyObject* out_ = nullptr;  // sys.stdout as the call found it (a strong reference held by Call)
-    bool started_ = false;     // fd 1 written to in this call
-    int on_pipe_ = -1;         // fd 1 is a pipe (-1: not looked at in this call)
-    PyThreadState* me_ = nullptr;  // this thread, from the first write to fd 1
-    PyInterpreterState* interp_ = nullptr;
-    bool interpreters_ = false;  // more than one interpreter
-    bool dead_ = false;          // a write failed: drop the rest and stop the work
+    bool text_io_ = false;     // an io.TextIOWrapper
+    int any_text_ = -1;        // takes_any_text(), once asked
+    bool dead_ = false;        // a write failed: drop the rest and stop the work
     std::optional<py::error_already_set> failure_;
 };
 
 int poll_countdown = kPollSteps;
 LineArea* current = nullptr;
 
-namespace {
-
-// One printing call at a time across threads; the same thread may nest
-// (a sys.stdout.write that calls tolvanex again).
-std::recursive_mutex trace_lock;
-int depth = 0;
-std::thread::id owner;               // the thread inside printing calls
-Sink* outermost = nullptr;           // reused by every outermost call
-std::streambuf* untraced = nullptr;  // std::cout's own buffer, outside printing calls
-
-// The last io.TextIOWrapper seen as sys.stdout (weakly: a dropped stream is
-// freed as if never seen) and whether it is the interpreter's own kind of
-// standard output on fd 1, which cannot change while it lives.
-PyObject* checked_stream = nullptr;  // a weak reference
-bool checked_on_fd1 = false;
-bool checked_unbuffered = false;  // ... with the FileIO as its buffer (-u)
-// The last encoding seen, and whether it names UTF-8.
-PyObject* checked_encoding = nullptr;
-bool checked_utf8 = false;
-
-bool refers_to(PyObject* ref, PyObject* obj) {
-    if (ref == nullptr) return false;
-#if PY_VERSION_HEX >= 0x030D0000
-    PyObject* target = nullptr;
-    if (PyWeakref_GetRef(ref, &target) != 1) return false;
-    Py_DECREF(target);
-    return target == obj;
-#else
-    return PyWeakref_GetObject(ref) == obj;
-#endif
-}
-
-// A text wrapper over a buffered writer (or, unbuffered, the raw file) over
-// a FileIO on fd 1: the exact types, not a subclass that may write elsewhere.
-bool wraps_fd1(PyObject* out, bool* unbuffered) {
-    const Names& n = names();
-    const py::object buffer = steal(PyObject_GetAttr(out, n.buffer));
-    if (!buffer) return false;
-    *unbuffered = Py_TYPE(buffer.ptr()) == n.file_io;
-    const py::object raw =
-        Py_TYPE(buffer.ptr()) == n.buffered ? steal(PyObject_GetAttr(buffer.ptr(), n.raw)) : buffer;
-    if (!raw || Py_TYPE(raw.ptr()) != n.file_io) return false;
-    const py::object fd = steal(PyObject_CallMethodNoArgs(raw.ptr(), n.fileno));
-    return fd && PyLong_Check(fd.ptr()) && PyLong_AsLong(fd.ptr()) == 1;
-}
-
-// An attribute of sys.stdout (exactly a TextIOWrapper) through the type's
-// own descriptor: no lookup by name at every call.
-py::object own_attribute(PyObject* descr, PyObject* out) {
-    return steal(
-        Py_TYPE(descr)->tp_descr_get(descr, out, reinterpret_cast<PyObject*>(names().text_io)));
-}
-
-bool raw_open(PyObject* out) {
-    const py::object raw = own_attribute(names().buffer_member, out);
-    const py::object closed = raw && Py_TYPE(raw.ptr()) == names().file_io
-                                  ? steal(PyObject_GetAttr(raw.ptr(), names().closed))
-                                  : py::object();
-    PyErr_Clear();
-    return closed.ptr() == Py_False;
-}
-
-// Whether the stream's encoding is UTF-8 under any of its names.
-bool utf8_encoding(PyObject* out) {
-    const py::object enc = own_attribute(names().encoding, out);
-    if (!enc) return false;
-    if (enc.ptr() != checked_encoding) {
-        const char* name = PyUnicode_Check(enc.ptr()) ? PyUnicode_AsUTF8(enc.ptr()) : nullptr;
-        const py::object encoder = steal(name != nullptr ? PyCodec_Encoder(name) : nullptr);
-        PyErr_Clear();
-        Py_XSETREF(checked_encoding, Py_NewRef(enc.ptr()));
-        checked_utf8 = encoder.ptr() == names().utf8_encoder;
-    }
-    return checked_utf8;
-}
-
-bool attribute_true(PyObject* obj, PyObject* descr) {
-    const py::object v = own_attribute(descr, obj);
-    return v && PyObject_IsTrue(v.ptr()) == 1;
-}
-
-// fd 1 only where sys.stdout.write would put the same bytes there: the
-// interpreter's own standard output, in UTF-8, its buffering read afresh.
-Route route_for(PyObject* out) {
-    if (out == Py_None) return Route::drop;
-    const Names& n = names();
-    if (Py_TYPE(out) != n.text_io) return Route::python;
-    if (!refers_to(checked_stream, out)) {
-        PyObject* ref = PyWeakref_NewRef(out, nullptr);
-        if (ref == nullptr) {
-            PyErr_Clear();
-            return Route::python;
-        }
-        Py_XSETREF(checked_stream, ref);
-        checked_on_fd1 = wraps_fd1(out, &checked_unbuffered);
-        PyErr_Clear();
-    }
-    Route r = Route::python;
-    if (checked_on_fd1 && utf8_encoding(out)) {
-        const bool through = attribute_true(out, n.write_through);
-        if (checked_unbuffered && through)
-            r = Route::raw;  // every write goes straight to the file
-        else
-            r = through || attribute_true(out, n.line_buffering) ? Route::line : Route::block;
-    }
-    PyErr_Clear();
-    return r;
-}
-
-// A child forked while another thread was in a printing call makes the lock
-// and the call state afresh; a fork from inside the call goes on with them.
-void after_fork_in_child() {
-    if (depth > 0 && owner == std::this_thread::get_id()) return;
-    new (&trace_lock) std::recursive_mutex();
-    if (depth > 0 && untraced != nullptr) std::cout.rdbuf(untraced);
-    depth = 0;
-    owner = std::thread::id();
-    current = nullptr;
-    outermost = nullptr;  // it may be the gone call's: left as it is
-}
-
-}  // namespace
-
 void init() {
     made = new Names();
-    pthread_atfork(nullptr, nullptr, after_fork_in_child);
+    Py_AtExit(forget_interpreter);
 }
 
 void poll_slow() {
     poll_countdown = kPollSteps;
-    // A failed write stops the call that made it, not a call of another
-    // thread that happens to check meanwhile.
     Sink* sink = static_cast<Sink*>(current);
-    if (sink != nullptr && owner == std::this_thread::get_id() && sink->failed())
+    if (sink != nullptr) {
+        // What a signal handler prints comes after the lines traced so far.
         sink->raise_failure();
-    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+        sink->drain(Until::lines);
+        sink->raise_failure();
+    }
+    current = nullptr;
+    const int raised = PyErr_CheckSignals();
+    current = sink;
+    if (raised != 0) throw py::error_already_set();
 }
 
 Call::Call() {
-    const Names& n = names();
-    if (!trace_lock.try_lock()) {
-        Py_BEGIN_ALLOW_THREADS trace_lock.lock();
-        Py_END_ALLOW_THREADS
-    }
-    std::unique_lock<std::recursive_mutex> locked(trace_lock, std::adopt_lock);
-    PyObject* out = PyDict_GetItemWithError(n.sys_dict, n.stdout_);
+    sink_ = spare != nullptr ? std::exchange(spare, nullptr) : new Sink();
+    PyObject* out = find_stdout();
     if (out == nullptr) {
-        if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "lost sys.stdout");
+        spare = sink_;
+        PyErr_SetString(PyExc_RuntimeError, "lost sys.stdout");
         throw py::error_already_set();
     }
-    sink_ = depth == 0 && outermost != nullptr ? outermost : new Sink();
-    if (depth == 0) outermost = sink_;
-    locked.release();
-    // Held from here on: deciding may run code that replaces sys.stdout.
     out_ = Py_NewRef(out);
-    if (++depth == 1) owner = std::this_thread::get_id();
-    sink_->start(route_for(out_), out_);
-    outer_ = current;
+    sink_->start(out_);
     current = sink_;
-    // Also clears any failed state left on std::cout by code elsewhere.
-    previous_ = std::cout.rdbuf(sink_);
-    if (depth == 1) untraced = previous_;
 }
 
 void Call::finish() {
     finished_ = true;
-    sink_->drain(true);
+    sink_->drain(Until::all);
+    current = nullptr;
     sink_->raise_failure();
 }
 
 Call::~Call() {
+    if (abandoned_) return;
     if (!finished_) {
         // Left by an exception: what was traced still goes out, and the
         // exception stays the one raised.
-        sink_->drain(true);
+        sink_->drain(Until::all);
         sink_->forget_failure();
     }
-    std::cout.rdbuf(previous_);
-    current = outer_;
-    Py_DECREF(out_);
-    if (sink_ != outermost) delete sink_;
-    if (--depth == 0) owner = std::thread::id();
-    trace_lock.unlock();
+    current = nullptr;
+    if (spare == nullptr)
+        spare = sink_;
+    else
+        delete sink_;
+    Py_DECREF(out_);  // may run Python code (a redirected file closed)
 }
 
 }  // namespace trace_io

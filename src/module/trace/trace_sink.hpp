@@ -1,9 +1,8 @@
 // Where the trace goes: wherever print would put the same text at the same
-// moment. For the length of a printing call std::cout's buffer is a sink that
-// follows sys.stdout as it is at that call: fd 1 written directly when it is
-// the interpreter's own standard output in UTF-8, sys.stdout.write otherwise,
-// nothing when it is None. DEVELOPING.md ("How the trace is delivered") has
-// the whole rule.
+// moment. A printing call collects its trace in a block of its own and hands
+// it to sys.stdout.write as print hands its text, so the stream's buffering,
+// encoding, errors and newline convention apply as they do to print's.
+// DEVELOPING.md ("How the trace is delivered") has the whole rule.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +14,8 @@ namespace tolvanex {
 namespace trace_io {
 
 // Interrupt checks: long loops call poll() every step; every so many steps
-// it throws what a signal handler raised, or the failure of a trace write.
+// it hands over the whole lines traced so far, then runs the signal handlers
+// and throws what they raised, or the failure of a trace write.
 extern int poll_countdown;
 [[gnu::cold]] void poll_slow();
 inline void poll(int steps = 1) {
@@ -29,8 +29,10 @@ inline void poll_elements(std::size_t elements) {
          1);
 }
 
-// The put area of a printing call's sink: trace.hpp writes a line that fits
-// in place, saving a virtual call and a copy per piece.
+// The put area of a printing call's block: trace.hpp writes a line that fits
+// in place, saving a virtual call and a copy per piece. While it holds only
+// ASCII the block is the str that goes to sys.stdout.write itself; a piece
+// that may hold other bytes asks for a byte block first.
 class LineArea : public std::streambuf {
 public:
     // Where n more bytes can go, or nullptr when there is not that room.
@@ -42,21 +44,29 @@ public:
         pbump(static_cast<int>(end - pptr()));
         if (line_end && by_line_) sync();
     }
+    // Whether the block is a byte block; if not, to_bytes() makes it one
+    // before bytes that are not all ASCII are written.
+    bool bytes() const { return bytes_; }
+    virtual void to_bytes() = 0;
 
 protected:
-    bool by_line_ = false;  // each line goes out as it ends
+    bool by_line_ = false;  // each line goes out as it ends, as print's does
+    bool bytes_ = false;    // the block is a byte block
 };
 
-// The sink std::cout writes into during a printing call, null outside one.
+// The block of the printing call running on the thread that holds the
+// interpreter lock; null whenever Python code runs, and outside calls. The
+// interpreter lock is what guards it: every path that runs Python code puts
+// it back afterwards.
 extern LineArea* current;
 
 class Sink;
 
-// Once, when the module is imported.
+// Once per import of the module.
 void init();
 
-// One printing call: takes the trace lock (waiting with the interpreter lock
-// released), points std::cout at a sink, puts everything back at the end.
+// One printing call: finds sys.stdout as print does and collects the trace
+// for it; the destructor hands over what an exception left behind.
 class Call {
 public:
     Call();
@@ -64,15 +74,17 @@ public:
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
-    // Delivers what is pending; throws the first write failure of the call.
+    // Hands over what is pending; throws the first write failure of the call.
     void finish();
+    // The thread is being ended under the call (a daemon thread at exit):
+    // nothing of Python may be touched on the way out.
+    void abandon() { abandoned_ = true; }
 
 private:
     Sink* sink_;
-    LineArea* outer_;  // the sink of the call this one runs inside, if any
-    _object* out_;     // sys.stdout, held for the length of the call
-    std::streambuf* previous_;
+    _object* out_;  // sys.stdout, held for the length of the call
     bool finished_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace trace_io

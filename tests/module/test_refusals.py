@@ -1,5 +1,6 @@
-"""Refused calls: the TypeError's message, its size and cost, and int parameters
-that refuse what they would have to truncate."""
+"""Refused calls: the TypeError's message (the binding layer's, then a sentence
+for each refused argument), its size and cost, and int parameters that refuse
+what they would have to truncate."""
 import math
 import os
 import sys
@@ -28,6 +29,13 @@ def header(fn):
     signature = fn.__doc__.splitlines()[0][len(fn.__name__):]
     return (f"{fn.__name__}(): incompatible function arguments. The following argument types are "
             f"supported:\n    1. {signature}\n\nInvoked with: ")
+
+
+def parts(err):
+    """A refusal's message as the binding layer's opening and the sentences after it."""
+    opening, blank, told = str(err).rpartition("\n\n")
+    assert blank and told, str(err)
+    return opening, told.split("\n")
 
 
 def binding_message(fn, args, kwargs):
@@ -141,7 +149,7 @@ SHORT = [
 @pytest.mark.parametrize("fn, args, kwargs", SHORT, ids=range(len(SHORT)))
 def test_short_arguments_show_as_the_binding_layer_shows_them(refused, fn, args, kwargs):
     err = refused(TypeError, fn, *args, **kwargs)
-    assert str(err) == binding_message(fn, args, kwargs)
+    assert parts(err)[0] == binding_message(fn, args, kwargs)
 
 
 def test_message_form_written_out():
@@ -151,7 +159,9 @@ def test_message_form_written_out():
         "minkowski(): incompatible function arguments. The following argument types are supported:\n"
         "    1. (arg0: List[float], arg1: List[float], arg2: int) -> float\n"
         "\n"
-        "Invoked with: [0.0, 0.0], (3.0, 4.0), 2.5"
+        "Invoked with: [0.0, 0.0], (3.0, 4.0), 2.5\n"
+        "\n"
+        "The third argument must be a whole number (int), not a float (2.5)."
     )
 
 
@@ -282,7 +292,7 @@ def test_conversion_code_sees_the_list_as_it_is(refused):
     x.owner = [x, 2.0]
     assert tv.mean(x.owner) == 1.5
     assert x.seen == "[x, 2.0]"
-    assert x.nested == header(tv.mean) + "[None]"
+    assert parts(x.nested)[0] == header(tv.mean) + "[None]"
 
 
 class ReprCallsBack:
@@ -293,7 +303,7 @@ class ReprCallsBack:
         try:
             tv.mean(self.owner)
         except TypeError as e:
-            return "nested:" + str(e).rpartition("Invoked with: ")[2]
+            return "nested:" + parts(e)[0].rpartition("Invoked with: ")[2]
         return "accepted"
 
 
@@ -310,11 +320,11 @@ def test_reprs_that_call_back_or_change_the_list(refused):
     v = [None]
     v.append(ReprCallsBack(v))
     # The nested refusal sees the outer list being shown, as repr() would.
-    assert str(refused(TypeError, tv.mean, v)) == header(tv.mean) + "[None, nested:[...]]"
+    assert parts(refused(TypeError, tv.mean, v))[0] == header(tv.mean) + "[None, nested:[...]]"
 
     w = [None, 1.0]
     w.insert(1, ReprEmpties(w))
-    assert str(refused(TypeError, tv.mean, w)) == header(tv.mean) + "[None, emptied]"
+    assert parts(refused(TypeError, tv.mean, w))[0] == header(tv.mean) + "[None, emptied]"
 
 
 # ---------------------------------------------------------------- int parameters
@@ -346,7 +356,7 @@ def test_int_parameters_refuse_fractions_and_take_integral_values(refused, trace
     for value in FRACTIONAL + [Decimal("3e9"), Decimal("NaN"), np.float32("inf")]:
         args = fn.sample[:i] + (value,) + fn.sample[i + 1:]
         err = refused(TypeError, tv_fn, *args)
-        assert str(err) == binding_message(tv_fn, args, {})
+        assert parts(err)[0] == binding_message(tv_fn, args, {})
     for value, same in INTEGRAL:
         args = fn.sample[:i] + (value,) + fn.sample[i + 1:]
         plain = fn.sample[:i] + (same,) + fn.sample[i + 1:]
@@ -385,6 +395,6 @@ def test_any_refusal_is_exact_when_short_and_bounded_when_long(name, args, kwarg
     assert len(msg.encode("utf-8")) < LIMIT
     full = binding_message(fn, args, kwargs)
     if len(full.encode("utf-8")) < 700:
-        assert msg == full
+        assert parts(msg)[0] == full
     else:
         assert msg.startswith(header(fn))

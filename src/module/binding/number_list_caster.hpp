@@ -305,7 +305,7 @@ private:
 inline object series_values(PyObject* obj) {
     if (!is_type(obj, "pandas", "Series", true)) return object();
     PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
-    if (values == nullptr) throw error_already_set();
+    if (values == nullptr) tolvanex::throw_pending();
     return reinterpret_steal<object>(values);
 }
 
@@ -329,7 +329,7 @@ bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve 
     std::size_t i = 0;
     for (const auto& it : s) {
         // Every 64 elements: some 20 us apart even for Decimals.
-        if (++i % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
+        if (++i % 64 == 0 && PyErr_CheckSignals() != 0) tolvanex::throw_pending();
         make_caster<double> conv;
         if ((!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
              complex_number(it.ptr())) ||
@@ -424,11 +424,11 @@ struct type_caster<std::vector<double>> {
     template <typename T>
     static handle cast(T&& src, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(src.size())));
-        if (!list) throw error_already_set();
+        if (!list) tolvanex::throw_pending();
         Py_ssize_t i = 0;
         for (double v : src) {
             PyObject* item = PyFloat_FromDouble(v);
-            if (item == nullptr) throw error_already_set();
+            if (item == nullptr) tolvanex::throw_pending();
             PyList_SET_ITEM(list.ptr(), i++, item);
         }
         return list.release();

@@ -617,7 +617,7 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
     } else {
         PyErr_SetString(PyExc_TypeError, msg.c_str());
     }
-    throw py::error_already_set();
+    throw_pending();
 }
 
 }  // namespace tolvanex

@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
+#include <new>
 
 namespace tolvanex {
 
@@ -43,6 +44,18 @@ inline bool is_type(PyObject* obj, const char* module, const char* name, bool su
 // (numpy's scalars do it with only a warning).
 inline bool complex_number(PyObject* e) {
     return PyComplex_Check(e) || is_type(e, "numpy", "complexfloating", true);
+}
+
+// The pending Python error as a C++ exception. Out of memory that is
+// std::bad_alloc, which the binding layer raises as a MemoryError of its own:
+// error_already_set allocates, and where that fails too the binding layer
+// would chain its MemoryError to the pending one.
+[[noreturn]] inline void throw_pending() {
+    if (PyErr_ExceptionMatches(PyExc_MemoryError)) {
+        PyErr_Clear();
+        throw std::bad_alloc();
+    }
+    throw pybind11::error_already_set();
 }
 
 }  // namespace tolvanex

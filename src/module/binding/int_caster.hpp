@@ -31,7 +31,7 @@ public:
             if (!failed || PyErr_ExceptionMatches(PyExc_OverflowError))
                 refused.found = tolvanex::Refusal::out_of_range;
             PyErr_Clear();
-            if (failed && convert && PyNumber_Check(obj) != 0 && !tolvanex::complex_number(obj)) {
+            if (failed && convert && PyNumber_Check(obj) != 0 && !tolvanex::complex_value(obj)) {
                 object whole = reinterpret_steal<object>(PyNumber_Long(obj));
                 if (!whole) {
                     PyErr_Clear();

@@ -363,7 +363,9 @@ bool load(handle src, bool convert, Sink& sink) {
         }
         Buffer& buffer = sink.buffer;
         switch (buffer.take(obj)) {
-            case Buffer::complex: sink.refused.found = tolvanex::Refusal::complex_values; return false;
+            case Buffer::complex:
+                sink.refused.found = tolvanex::Refusal::complex_values;
+                return false;
             case Buffer::numbers: sink.read(buffer, std::move(values)); return true;
             case Buffer::none: break;
         }

@@ -5,6 +5,7 @@
 #include "refusals.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -221,9 +222,10 @@ struct Sentence {
 };
 
 std::string ordinal(std::size_t position) {
-    static const char* const words[] = {"first", "second", "third", "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth", "tenth"};
-    return position < std::size(words) ? words[position] : "argument " + std::to_string(position + 1);
+    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    return position < std::size(words) ? words[position]
+                                       : "argument " + std::to_string(position + 1);
 }
 
 std::string cut(std::string_view s, std::size_t room) {
@@ -238,13 +240,23 @@ std::string attribute_text(PyObject* obj, const char* name) {
     return std::string(utf8(value.ptr()));
 }
 
-// The type's name as Python code would write it: "float", "numpy.float32".
+// The type's name as Python code would write it: "float", "numpy.float32",
+// "pandas.Series" (by its package where the package exports it).
 std::string type_name(PyObject* obj) {
     auto* type = reinterpret_cast<PyObject*>(Py_TYPE(obj));
     std::string name;
     try {
-        const std::string module = attribute_text(type, "__module__");
+        std::string module = attribute_text(type, "__module__");
         name = attribute_text(type, "__qualname__");
+        const std::size_t dot = module.find('.');
+        if (dot != std::string::npos) {
+            const py::object top = checked(PyUnicode_FromStringAndSize(module.data(), dot));
+            const auto package = py::reinterpret_steal<py::object>(PyImport_GetModule(top.ptr()));
+            const auto exported = py::reinterpret_steal<py::object>(
+                package ? PyObject_GetAttrString(package.ptr(), name.c_str()) : nullptr);
+            if (!exported) PyErr_Clear();
+            if (exported.ptr() == type) module.resize(dot);
+        }
         if (module != "builtins" && module != "__main__") name = module + "." + name;
     } catch (const Raised&) {
         name = Py_TYPE(obj)->tp_name;
@@ -280,9 +292,8 @@ std::optional<std::string> long_int(PyObject* obj) {
 // known to write it plainly; anything else is named by its type only.
 bool shows_value(PyObject* obj) {
     return PyLong_Check(obj) || PyFloat_Check(obj) || PyComplex_Check(obj) ||
-           PyUnicode_Check(obj) || PyBytes_Check(obj) ||
-           is_type(obj, "numpy", "generic", true) || is_type(obj, "decimal", "Decimal") ||
-           is_type(obj, "fractions", "Fraction");
+           PyUnicode_Check(obj) || PyBytes_Check(obj) || is_type(obj, "numpy", "generic", true) ||
+           is_type(obj, "decimal", "Decimal") || is_type(obj, "fractions", "Fraction");
 }
 
 // The given part: "None", "a str" with its value, "an int of about 401 digits".
@@ -309,7 +320,8 @@ bool is_text(PyObject* obj) {
     return PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj);
 }
 
-constexpr char kComplexFix[] = "pass its real part (.real) or its magnitude (abs()), whichever you mean";
+constexpr char kComplexFix[] =
+    "pass its real part (.real) or its magnitude (abs()), whichever you mean";
 
 // A list parameter given something that is not a list at all.
 void not_a_list(Sentence& s, PyObject* obj, Takes takes, const Refusal* found) {
@@ -325,8 +337,9 @@ void not_a_list(Sentence& s, PyObject* obj, Takes takes, const Refusal* found) {
         }
         s.fix = "pass a.real or abs(a), whichever you mean";
     } else if (PyUnicode_Check(obj)) {
-        s.fix = takes == Takes::words ? "split it into words, such as text.split()"
-                                      : "split it into numbers, such as [float(w) for w in text.split()]";
+        s.fix = takes == Takes::words
+                    ? "split it into words, such as text.split()"
+                    : "split it into numbers, such as [float(w) for w in text.split()]";
     } else if (PyDict_Check(obj)) {
         s.fix = "pass a list of its values, such as list(d.values())";
     } else if (PyAnySet_Check(obj)) {
@@ -334,7 +347,8 @@ void not_a_list(Sentence& s, PyObject* obj, Takes takes, const Refusal* found) {
     } else if (PyIter_Check(obj) && !PySequence_Check(obj)) {
         s.fix = s.given + " is not a sequence; pass list(...) of it";
     } else if (takes == Takes::numbers && (PyFloat_Check(obj) || PyLong_Check(obj))) {
-        s.fix = s.value.empty() ? "put it in a list" : "put it in a list, such as [" + s.value + "]";
+        s.fix =
+            s.value.empty() ? "put it in a list" : "put it in a list, such as [" + s.value + "]";
     }
 }
 
@@ -393,8 +407,8 @@ Sentence explain(const RefusedArgument& a) {
             if (a.takes == Takes::numbers) {
                 element_of_numbers(s, found->element.ptr());
             } else {
-                s.expected = PyUnicode_Check(found->element.ptr()) ? "a str that UTF-8 can encode"
-                                                                    : "a str";
+                s.expected =
+                    PyUnicode_Check(found->element.ptr()) ? "a str that UTF-8 can encode" : "a str";
                 given(s, found->element.ptr());
             }
             break;
@@ -421,7 +435,7 @@ Sentence explain(const RefusedArgument& a) {
         case Takes::real:
             s.expected = "a number (float)";
             given(s, obj);
-            if (complex_number(obj)) {
+            if (complex_value(obj)) {
                 s.expected = "a real number (float)";
                 s.fix = kComplexFix;
             } else if (PyLong_Check(obj)) {
@@ -468,9 +482,18 @@ std::string explain_all(const RefusedArgument* refused, std::size_t n, std::size
            " more arguments were refused too.";
 }
 
+// A keyword as a name ("values="), which a sentence may write out: one
+// that holds a space or a line break is not.
+bool plain_name(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || std::isalnum(u) || c == '_' || c == '=';
+    });
+}
+
 std::string count_sentence(const std::string& name, std::size_t arity, std::size_t given) {
-    return name + "() takes " + std::to_string(arity) + (arity == 1 ? " argument, " : " arguments, ") +
-           std::to_string(given) + " given.";
+    return name + "() takes " + std::to_string(arity) +
+           (arity == 1 ? " argument, " : " arguments, ") + std::to_string(given) + " given.";
 }
 
 }  // namespace
@@ -512,8 +535,9 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
     }
 
     // The sentences come first: the arguments are shortened to leave them room.
-    const std::size_t sentence_room =
-        fixed + 512 + 2 < kMessageLimit ? std::min(kSentenceRoom, kMessageLimit - fixed - 512 - 2) : 0;
+    const std::size_t sentence_room = fixed + 512 + 2 < kMessageLimit
+                                          ? std::min(kSentenceRoom, kMessageLimit - fixed - 512 - 2)
+                                          : 0;
     std::string sentences, keywords;
     if (nrefused > 0) {
         sentences = explain_all(refused, nrefused, sentence_room);
@@ -521,18 +545,22 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
         if (nargs + nkw != arity) sentences = count_sentence(name, arity, nargs + nkw);
         if (nkw > 0) {
             std::string names;
+            std::size_t listed = 0;
             for (std::size_t j = shown_args; j < shown.size(); ++j) {
+                if (!plain_name(shown[j].name)) continue;
                 if (names.size() + shown[j].name.size() + 8 > kNamesRoom) break;
-                names += (j > shown_args ? ", " : "") + shown[j].name;
+                names += (listed++ > 0 ? ", " : "") + shown[j].name;
             }
-            if (names.size() < nkw * 2) names += names.empty() ? "..." : ", ...";
-            keywords = name + "() takes its arguments by position only: drop the names (" + names + ").";
+            if (listed < nkw) names += listed > 0 ? ", ..." : "...";
+            keywords =
+                name + "() takes its arguments by position only: drop the names (" + names + ").";
             sentences += (sentences.empty() ? "" : "\n") + keywords;
         }
     }
     if (sentences.size() > sentence_room) sentences.clear();
     const std::size_t told = sentences.empty() ? 0 : sentences.size() + 2;
-    const std::size_t budget = fixed + told + 512 < kMessageLimit ? kMessageLimit - fixed - told : 512;
+    const std::size_t budget =
+        fixed + told + 512 < kMessageLimit ? kMessageLimit - fixed - told : 512;
 
     // Every argument in full when all fit; otherwise the longest ones are
     // cut to the length that makes them fit.
@@ -580,7 +608,8 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
     // With the right count of arguments all shown whole, the call as it
     // should have been written.
     if (!keywords.empty() && nargs + nkw == arity && shown.size() == arity &&
-        std::all_of(shown.begin(), shown.end(), [](const Shown& s) { return s.whole; })) {
+        std::all_of(shown.begin(), shown.end(),
+                    [](const Shown& s) { return s.whole && plain_name(s.name); })) {
         // Keywords named as the signature names the parameters (arg0, ...)
         // go to those places; any others in the order given.
         std::vector<const Shown*> order(arity, nullptr);

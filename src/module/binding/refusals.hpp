@@ -69,14 +69,14 @@ struct RefusedArgument {
 struct RealCaster : pybind11::detail::make_caster<double> {
     bool load(pybind11::handle src, bool convert) {
         PyObject* obj = src.ptr();
-        if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_number(obj)) return false;
+        if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_value(obj)) return false;
         return pybind11::detail::make_caster<double>::load(src, convert);
     }
 };
 
 template <typename T>
-using caster_for = std::conditional_t<std::is_same_v<T, double>, RealCaster,
-                                      pybind11::detail::make_caster<T>>;
+using caster_for =
+    std::conditional_t<std::is_same_v<T, double>, RealCaster, pybind11::detail::make_caster<T>>;
 
 // The caster's notes on what it refused, where it keeps any.
 template <typename C, typename = void>

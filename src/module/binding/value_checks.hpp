@@ -46,6 +46,22 @@ inline bool complex_number(PyObject* e) {
     return PyComplex_Check(e) || is_type(e, "numpy", "complexfloating", true);
 }
 
+// For a single float or int: a complex number, or a numpy array of them
+// (a 0-d one converts as its scalar would).
+inline bool complex_value(PyObject* obj) {
+    if (complex_number(obj)) return true;
+    if (!is_type(obj, "numpy", "ndarray", true)) return false;
+    namespace py = pybind11;
+    const auto dtype = py::reinterpret_steal<py::object>(PyObject_GetAttrString(obj, "dtype"));
+    const auto kind = py::reinterpret_steal<py::object>(
+        dtype ? PyObject_GetAttrString(dtype.ptr(), "kind") : nullptr);
+    if (!kind) {
+        PyErr_Clear();
+        return false;
+    }
+    return PyUnicode_Check(kind.ptr()) && PyUnicode_CompareWithASCIIString(kind.ptr(), "c") == 0;
+}
+
 // The pending Python error as a C++ exception. Out of memory that is
 // std::bad_alloc, which the binding layer raises as a MemoryError of its own:
 // error_already_set allocates, and where that fails too the binding layer

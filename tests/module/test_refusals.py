@@ -177,6 +177,33 @@ def test_functions_are_unchanged_objects():
     assert type(fn.__self__).__name__ == "PyCapsule"
 
 
+# ------------------------------------------------ contract errors: counts, and numbers as Python writes them
+
+CONTRACT = [
+    (tv.mae, ([1.0, 2.0], [1.0]), ValueError,
+     "mae: the second argument (1 element) is shorter than the first (2 elements)"),
+    (tv.hamming, ("a", ""), ValueError,
+     "hamming: the second argument (0 elements) is shorter than the first (1 element)"),
+    (tv.kmeans, ([1.0], [], 0.0, 0.0, 1.0, 1.0, 1), ValueError,
+     "kmeans: xs (1 element) and ys (0 elements) differ in length"),
+    (tv.pca, ([], [1.0], 0, 0), ValueError, "pca: xs (0 elements) and ys (1 element) differ in length"),
+    (tv.naivebayes, ([], [1.0], [1.0, 2.0], [], 5), IndexError,
+     "naivebayes: index 5 is outside x (1 element) or y (2 elements)"),
+    (tv.autoregressive, ([1.0], 2.5, 4.0), ValueError,
+     "autoregressive: the first position 2.5 lies beyond the end of the series (1 element)"),
+    (tv.autoregressive, ([1.0, 2.0], 1.0, 3e9), OverflowError,
+     "autoregressive: the end position 3000000000.0 exceeds the largest pass count 2147483647"),
+    (tv.chebyshev, ([0.0], [3e9]), OverflowError, "chebyshev: difference 3000000000.0 does not fit a 32-bit int"),
+    (tv.range, ([3e9, 1.0],), OverflowError, "range: value 3000000000.0 does not fit a 32-bit int"),
+    (tv.max, ([math.inf],), OverflowError, "max: value inf does not fit a 32-bit int"),
+    (tv.min, ([-1e300],), OverflowError, "min: value -1e+300 does not fit a 32-bit int"),
+]
+
+
+@pytest.mark.parametrize("fn, args, exc, text", CONTRACT, ids=[f"{c[0].__name__}-{i}" for i, c in enumerate(CONTRACT)])
+def test_contract_errors_count_and_write_numbers_as_python_does(refused, fn, args, exc, text):
+    assert str(refused(exc, fn, *args)) == text
+
 # ---------------------------------------------------------------- long arguments, shortened
 
 N = 10**6

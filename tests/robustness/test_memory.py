@@ -270,7 +270,6 @@ FIRST_EXCEPTION = textwrap.dedent(
                 pass
 
     fn, args, expected = getattr(tv, {name!r}), {args!r}, {expected!r}
-    outcomes = {{}}  # the names are made before memory runs out
 
     def call(warm_up):
         if warm_up:

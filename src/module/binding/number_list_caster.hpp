@@ -49,9 +49,10 @@ struct type_caster<std::vector<std::string>>
         value.reserve(s.size());
         std::size_t i = 0;
         for (const auto& it : s) {
+            PyObject* e = it.ptr();  // held by it until the next element
             make_caster<std::string> conv;
-            if (!conv.load(it, convert)) {
-                refused.at(i, it);
+            if (!conv.load(e, convert)) {
+                refused.at(i, e);
                 return false;
             }
             value.push_back(cast_op<std::string&&>(std::move(conv)));
@@ -326,15 +327,15 @@ bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve 
     const std::size_t n = s.size();
     if (n > std::vector<double>().max_size()) throw std::bad_alloc();
     reserve(n);
-    std::size_t i = 0;
+    std::size_t count = 0;
     for (const auto& it : s) {
         // Every 64 elements: some 20 us apart even for Decimals.
-        if (++i % 64 == 0 && PyErr_CheckSignals() != 0) tolvanex::throw_pending();
+        if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
+        PyObject* e = it.ptr();  // held by it until the next element
         make_caster<double> conv;
-        if ((!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
-             complex_number(it.ptr())) ||
-            !conv.load(it, convert)) {
-            refused.at(i - 1, it);
+        if ((!PyFloat_CheckExact(e) && !PyLong_CheckExact(e) && complex_number(e)) ||
+            !conv.load(e, convert)) {
+            refused.at(count - 1, e);
             return false;
         }
         keep(cast_op<double>(conv));

@@ -18,7 +18,8 @@ struct Refusal {
     // What the caster saw that the value alone does not show.
     enum Found { nothing, complex_values, fraction, out_of_range } found = nothing;
 
-    void at(std::size_t i, pybind11::handle e) {
+    // Out of line: the loops that call it stay as tight as without it.
+    [[gnu::cold, gnu::noinline]] void at(std::size_t i, pybind11::handle e) {
         index = i;
         element = pybind11::reinterpret_borrow<pybind11::object>(e);
     }
@@ -66,7 +67,7 @@ inline bool complex_value(PyObject* obj) {
 // std::bad_alloc, which the binding layer raises as a MemoryError of its own:
 // error_already_set allocates, and where that fails too the binding layer
 // would chain its MemoryError to the pending one.
-[[noreturn]] inline void throw_pending() {
+[[noreturn, gnu::cold, gnu::noinline]] inline void throw_pending() {
     if (PyErr_ExceptionMatches(PyExc_MemoryError)) {
         PyErr_Clear();
         throw std::bad_alloc();

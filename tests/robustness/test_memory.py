@@ -154,6 +154,39 @@ def test_no_leak_under_leak_sanitizer():
 
 
 @pytest.mark.slow
+@pytest.mark.skipif(not hasattr(sys, "gettotalrefcount"), reason="needs a debug interpreter (python3.11-dbg)")
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
+def test_no_reference_is_leaked(fn):
+    """The interpreter's count of all references, over rounds of good, refused
+    and wrong calls after a warm-up: a leak grows it in every round."""
+    f = getattr(tv, fn.name)
+    calls = [(fn.sample, {}), (wrong_type_args(fn), {}), (fn.sample, {"x": 1}), ((), {})]
+    if fn.name in REFUSED:
+        calls.append((REFUSED[fn.name], {}))
+    # Refusals whose sentence holds the refused element or shows a value.
+    for i, kind in enumerate(fn.params):
+        wrong = {"L": [1.0, "2", None], "I": 2**40, "D": "0.5", "T": ["a"], "W": ["a", 2]}[kind]
+        calls.append((fn.sample[:i] + (wrong,) + fn.sample[i + 1:], {}))
+
+    def run(times):
+        for _ in range(times):
+            for args, kwargs in calls:
+                try:
+                    f(*args, **kwargs)
+                except (ValueError, IndexError, OverflowError, TypeError):
+                    pass
+
+    deltas = [0] * 4  # made before counting: a list that grows holds references too
+    with Silenced():
+        run(50)
+        for k in range(len(deltas)):
+            before = sys.gettotalrefcount()
+            run(200)
+            deltas[k] = sys.gettotalrefcount() - before
+    cat.COUNTS["calls"] += 850 * len(calls)
+    assert not all(d > 0 for d in deltas), f"references gained in each round of {200 * len(calls)} calls: {deltas}"
+
+@pytest.mark.slow
 @pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_large_inputs(fn):
     n = LARGE

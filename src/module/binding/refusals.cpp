@@ -271,14 +271,16 @@ std::string with_article(const std::string& noun) {
 
 // An int's size when its digits would be too many to show: exact up to
 // some 30,000 digits (one power of ten to compare with), "about" beyond.
+// int's own methods, whatever a subclass defines.
 std::optional<std::string> long_int(PyObject* obj) {
-    const py::object bits = checked(PyObject_CallMethod(obj, "bit_length", nullptr));
+    auto* int_type = reinterpret_cast<PyObject*>(&PyLong_Type);
+    const py::object bits = checked(PyObject_CallMethod(int_type, "bit_length", "O", obj));
     const long long n = PyLong_AsLongLong(bits.ptr());
     if (n <= 1024) return std::nullopt;
     // 2^(n-1) <= |obj| < 2^n: digits or digits - 1 digits.
     auto digits = static_cast<long long>(static_cast<double>(n) * 0.30102999566398120) + 1;
     if (n > 100000) return "an int of about " + std::to_string(digits) + " digits";
-    const py::object magnitude = checked(PyNumber_Absolute(obj));
+    const py::object magnitude = checked(PyObject_CallMethod(int_type, "__abs__", "O", obj));
     const py::object ten = checked(PyLong_FromLong(10));
     const py::object exponent = checked(PyLong_FromLongLong(digits - 1));
     const py::object power = checked(PyNumber_Power(ten.ptr(), exponent.ptr(), Py_None));
@@ -291,9 +293,10 @@ std::optional<std::string> long_int(PyObject* obj) {
 // Values whose repr is short and comes from the interpreter or a library
 // known to write it plainly; anything else is named by its type only.
 bool shows_value(PyObject* obj) {
-    return PyLong_Check(obj) || PyFloat_Check(obj) || PyComplex_Check(obj) ||
-           PyUnicode_Check(obj) || PyBytes_Check(obj) || is_type(obj, "numpy", "generic", true) ||
-           is_type(obj, "decimal", "Decimal") || is_type(obj, "fractions", "Fraction");
+    return PyLong_CheckExact(obj) || PyBool_Check(obj) || PyFloat_CheckExact(obj) ||
+           PyComplex_CheckExact(obj) || PyUnicode_CheckExact(obj) || PyBytes_CheckExact(obj) ||
+           is_type(obj, "numpy", "generic", true) || is_type(obj, "decimal", "Decimal") ||
+           is_type(obj, "fractions", "Fraction");
 }
 
 // The given part: "None", "a str" with its value, "an int of about 401 digits".

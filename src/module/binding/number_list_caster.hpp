@@ -332,9 +332,13 @@ bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve 
         // Every 64 elements: some 20 us apart even for Decimals.
         if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
         PyObject* e = it.ptr();  // held by it until the next element
+        // An exact float is its value, as the element conversion reads it.
+        if (PyFloat_CheckExact(e)) {
+            keep(PyFloat_AS_DOUBLE(e));
+            continue;
+        }
         make_caster<double> conv;
-        if ((!PyFloat_CheckExact(e) && !PyLong_CheckExact(e) && complex_number(e)) ||
-            !conv.load(e, convert)) {
+        if ((!PyLong_CheckExact(e) && complex_number(e)) || !conv.load(e, convert)) {
             refused.at(count - 1, e);
             return false;
         }

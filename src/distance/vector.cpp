@@ -44,7 +44,7 @@ int chebyshev(Numbers a, Numbers b) {
         if (v > static_cast<double>(m)) {
             if (!fits_int(v))
                 fail_overflow("chebyshev",
-                              "difference " + std::to_string(v) + " does not fit a 32-bit int");
+                              "difference " + number_text(v) + " does not fit a 32-bit int");
             m = static_cast<int>(v);
         }
     }

@@ -31,8 +31,8 @@ void move_centroid(const Numbers& cx, const Numbers& cy, const char* label, doub
 
 void kmeans(Numbers& xs, Numbers& ys, double x1, double y1, double x2, double y2, int iterations) {
     if (xs.size() != ys.size())
-        fail_value("kmeans", "xs (" + std::to_string(xs.size()) + " elements) and ys (" +
-                                 std::to_string(ys.size()) + " elements) differ in length");
+        fail_value("kmeans", "xs (" + elements(xs.size()) + ") and ys (" + elements(ys.size()) +
+                                 ") differ in length");
 
     for (int i = 0; i < iterations; ++i) {
         Numbers dist1, dist2, cluster1x, cluster1y, cluster2x, cluster2y;

@@ -30,8 +30,7 @@ Numbers naivebayes(Numbers /*list1*/, Numbers x, Numbers y, Words /*words*/, int
     if (index < 0 || static_cast<std::size_t>(index) >= x.size() ||
         static_cast<std::size_t>(index) >= y.size())
         fail_index("naivebayes", "index " + std::to_string(index) + " is outside x (" +
-                                     std::to_string(x.size()) + " elements) or y (" +
-                                     std::to_string(y.size()) + " elements)");
+                                     elements(x.size()) + ") or y (" + elements(y.size()) + ")");
 
     const double xsum = sum_in_order(x);
     for (double e : x) line("The probability of each Index in X: ", e, " / ", xsum);

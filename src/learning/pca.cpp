@@ -11,8 +11,8 @@ namespace tolvanex {
 
 Numbers pca(Numbers xs, Numbers ys, int /*unused1*/, int /*unused2*/) {
     if (xs.size() != ys.size())
-        fail_value("pca", "xs (" + std::to_string(xs.size()) + " elements) and ys (" +
-                              std::to_string(ys.size()) + " elements) differ in length");
+        fail_value("pca", "xs (" + elements(xs.size()) + ") and ys (" + elements(ys.size()) +
+                              ") differ in length");
 
     const std::size_t nx = xs.size();
     const std::size_t ny = ys.size();

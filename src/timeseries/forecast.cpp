@@ -14,11 +14,11 @@ Numbers autoregressive(Numbers x, double t, double T) {
     // Forecasts only ever read x[t - 1]; t and the size grow together, so only
     // a first position past the end can reach beyond the series.
     if (t >= static_cast<double>(x.size()) + 1.0 && T > t)
-        fail_value("autoregressive", "the first position " + std::to_string(t) +
+        fail_value("autoregressive", "the first position " + number_text(t) +
                                          " lies beyond the end of the series (" +
-                                         std::to_string(x.size()) + " elements)");
+                                         elements(x.size()) + ")");
     if (T > 2147483647.0)
-        fail_overflow("autoregressive", "the end position " + std::to_string(T) +
+        fail_overflow("autoregressive", "the end position " + number_text(T) +
                                             " exceeds the largest pass count 2147483647");
 
     if (!(T > 0.0)) return x;

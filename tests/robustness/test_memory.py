@@ -154,6 +154,39 @@ def test_no_leak_under_leak_sanitizer():
 
 
 @pytest.mark.slow
+@pytest.mark.skipif(not hasattr(sys, "gettotalrefcount"), reason="needs a debug interpreter (python3.11-dbg)")
+@pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
+def test_no_reference_is_leaked(fn):
+    """The interpreter's count of all references, over rounds of good, refused
+    and wrong calls after a warm-up: a leak grows it in every round."""
+    f = getattr(tv, fn.name)
+    calls = [(fn.sample, {}), (wrong_type_args(fn), {}), (fn.sample, {"x": 1}), ((), {})]
+    if fn.name in REFUSED:
+        calls.append((REFUSED[fn.name], {}))
+    # Refusals whose sentence holds the refused element or shows a value.
+    for i, kind in enumerate(fn.params):
+        wrong = {"L": [1.0, "2", None], "I": 2**40, "D": "0.5", "T": ["a"], "W": ["a", 2]}[kind]
+        calls.append((fn.sample[:i] + (wrong,) + fn.sample[i + 1:], {}))
+
+    def run(times):
+        for _ in range(times):
+            for args, kwargs in calls:
+                try:
+                    f(*args, **kwargs)
+                except (ValueError, IndexError, OverflowError, TypeError):
+                    pass
+
+    deltas = [0] * 4  # made before counting: a list that grows holds references too
+    with Silenced():
+        run(50)
+        for k in range(len(deltas)):
+            before = sys.gettotalrefcount()
+            run(200)
+            deltas[k] = sys.gettotalrefcount() - before
+    cat.COUNTS["calls"] += 850 * len(calls)
+    assert not all(d > 0 for d in deltas), f"references gained in each round of {200 * len(calls)} calls: {deltas}"
+
+@pytest.mark.slow
 @pytest.mark.parametrize("fn", FUNCTIONS, ids=str)
 def test_large_inputs(fn):
     n = LARGE
@@ -247,6 +280,83 @@ def test_exhausted_memory_is_an_exception_not_a_crash(scenario):
     assert out.pop("afterwards") == 1.5
     assert out == {name: expected for name, _, expected in calls}
 
+
+# The C heap exhausted before the process's first C++ exception: the binding
+# layer's lazily built state and the C++ runtime's per-thread exception state
+# are made at import (and for each thread at its first call), so the call that
+# meets no memory raises MemoryError instead of aborting.
+FIRST_EXCEPTION = textwrap.dedent(
+    """
+    import ctypes, os, resource, threading
+    import tolvanex as tv
+
+    def vm_size():
+        with open("/proc/self/statm") as f:
+            return int(f.read().split()[0]) * os.sysconf("SC_PAGE_SIZE")
+
+    malloc = ctypes.CDLL(None).malloc
+    malloc.restype, malloc.argtypes = ctypes.c_void_p, [ctypes.c_size_t]
+
+    def exhaust():
+        for size in (2**20, 4096, 256, 16):
+            while malloc(size):
+                pass
+
+    fn, args, expected = getattr(tv, {name!r}), {args!r}, {expected!r}
+
+    def call(warm_up):
+        if warm_up:
+            tv.mean([1.0])
+        ready.set()
+        go.wait()
+        exhaust()
+        try:
+            fn(*args)
+            os.write(2, b"returned")
+        except MemoryError:
+            os.write(2, b"MemoryError")
+        except Exception as e:
+            os.write(2, b"expected" if type(e).__name__ == expected else b"other")
+
+    ready, go = threading.Event(), threading.Event()
+    where = {where!r}
+    if where == "main thread":
+        ready.set()
+        go.set()
+        resource.setrlimit(resource.RLIMIT_AS, (vm_size() + 32 * 2**20, resource.RLIM_INFINITY))
+        call(False)
+    else:
+        worker = threading.Thread(target=call, args=(where == "thread after a call",))
+        worker.start()
+        ready.wait()
+        resource.setrlimit(resource.RLIMIT_AS, (vm_size() + 32 * 2**20, resource.RLIM_INFINITY))
+        exhaust()
+        go.set()
+        worker.join()
+    os._exit(0)
+    """
+)
+FIRST_CALLS = {
+    "returns": ("mean", ([1.0, 2.0],), "returned"),
+    "refused": ("mean", (None,), "TypeError"),
+    "contract error": ("max", ([],), "ValueError"),
+}
+
+
+@pytest.mark.slow
+@pytest.mark.skipif(ASAN, reason="AddressSanitizer reserves terabytes of address space: no address-space limit fits")
+@pytest.mark.parametrize("where", ["main thread", "new thread", "thread after a call"])
+@pytest.mark.parametrize("call", FIRST_CALLS)
+def test_exhausted_memory_before_the_first_exception_is_a_memory_error(where, call):
+    name, args, expected = FIRST_CALLS[call]
+    script = FIRST_EXCEPTION.format(name=name, args=args, expected=expected, where=where)
+    proc = subprocess.run([sys.executable, "-c", script], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                          timeout=120)
+    # Aborted: "terminate called after throwing an instance of 'std::bad_alloc'"
+    # (exit 134) or "cannot allocate memory for thread-local data" (127).
+    assert proc.returncode == 0, proc.stderr[-3000:]
+    # What little memory the allocator still finds may let the call through.
+    assert proc.stderr in (b"MemoryError", b"returned" if expected == "returned" else b"expected")
 
 class Huge:
     """A sequence that claims more elements than any memory holds."""

@@ -1,6 +1,5 @@
 import math
 import random
-import re
 
 import pytest
 import tolvanex as tv
@@ -42,11 +41,13 @@ def test_worked_examples(traced, fn, x, y, result, trace):
 
 
 @pytest.mark.parametrize("fn", [tv.covariance, tv.samplecovar])
-@pytest.mark.parametrize("x, y", [([1, 2], [1]), ([1], [])])
-def test_shorter_y_is_refused(refused, fn, x, y):
+@pytest.mark.parametrize("x, y, counts", [
+    ([1, 2], [1], "the second argument (1 element) is shorter than the first (2 elements)"),
+    ([1], [], "the second argument (0 elements) is shorter than the first (1 element)"),
+])
+def test_shorter_y_is_refused(refused, fn, x, y, counts):
     err = refused(ValueError, fn, x, y)
-    shorter = r"the second argument \(\d+ elements\) is shorter than the first \(\d+ elements\)"
-    assert re.fullmatch(rf"{fn.__name__}: {shorter}", str(err))
+    assert str(err) == f"{fn.__name__}: {counts}"
 
 
 # The same steps in Python floats, with the mean formed either way.

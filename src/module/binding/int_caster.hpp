@@ -1,13 +1,16 @@
 // int parameters that never truncate. The standard conversion falls back to
 // int(x) for a number that is not an int (numpy.float32(2.9) became 2); here
 // the fallback keeps only values with int(x) == x, so Decimal('2') still
-// gives 2 and a fraction is refused like a float. The rest, the signature
-// text included, is the standard conversion's.
+// gives 2 and a fraction is refused like a float; a complex number, whose
+// int(x) would drop its imaginary part, is refused too. The rest, the
+// signature text included, is the standard conversion's.
 //
 // Include it (through refusals.hpp) wherever an int is bound.
 #pragma once
 
 #include <pybind11/pybind11.h>
+
+#include "value_checks.hpp"
 
 namespace pybind11 {
 namespace detail {
@@ -25,8 +28,10 @@ public:
         const long v = PyLong_AsLong(obj);
         const bool failed = v == -1 && PyErr_Occurred();
         if (failed || v != static_cast<long>(static_cast<int>(v))) {
+            if (!failed || PyErr_ExceptionMatches(PyExc_OverflowError))
+                refused.found = tolvanex::Refusal::out_of_range;
             PyErr_Clear();
-            if (failed && convert && PyNumber_Check(obj) != 0) {
+            if (failed && convert && PyNumber_Check(obj) != 0 && !tolvanex::complex_value(obj)) {
                 object whole = reinterpret_steal<object>(PyNumber_Long(obj));
                 if (!whole) {
                     PyErr_Clear();
@@ -36,6 +41,8 @@ public:
                 const int same = PyObject_RichCompareBool(whole.ptr(), obj, Py_EQ);
                 if (same != 1) {
                     PyErr_Clear();
+                    if (refused.found == tolvanex::Refusal::nothing)
+                        refused.found = tolvanex::Refusal::fraction;
                     return false;
                 }
                 return load(whole, false);
@@ -51,6 +58,8 @@ public:
     }
 
     PYBIND11_TYPE_CASTER(int, const_name("int"));
+
+    tolvanex::Refusal refused;
 };
 
 }  // namespace detail

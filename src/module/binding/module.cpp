@@ -57,6 +57,7 @@ constexpr auto printing = &Printing<F>::call;
 
 PYBIND11_MODULE(tolvanex, m) {
     tv::trace_io::init();
+    tv::prepare_for_exhausted_memory();
     tv::def<&tv::mean>(m, "mean", "Mean of a list of numbers");
     tv::def<printing<&tv::euclidean>>(m, "euclidean", "Euclidean Distance");
     tv::def<printing<&tv::chebyshev>>(m, "chebyshev", "Chebyshev Distance");

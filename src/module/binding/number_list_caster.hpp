@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../number_view.hpp"
+#include "value_checks.hpp"
 
 namespace pybind11 {
 namespace detail {
@@ -35,11 +36,38 @@ struct named_list_caster : list_caster<Type, Value> {
     static constexpr auto name = const_name("List[") + make_caster<Value>::name + const_name("]");
 };
 
+// Word lists: the standard conversion, noting the element it refuses.
 template <>
 struct type_caster<std::vector<std::string>>
-    : named_list_caster<std::vector<std::string>, std::string> {};
+    : named_list_caster<std::vector<std::string>, std::string> {
+    bool load(handle src, bool convert) {
+        if (!isinstance<sequence>(src) || isinstance<bytes>(src) || isinstance<str>(src)) {
+            return false;
+        }
+        const auto s = reinterpret_borrow<sequence>(src);
+        value.clear();
+        value.reserve(s.size());
+        std::size_t i = 0;
+        for (const auto& it : s) {
+            PyObject* e = it.ptr();  // held by it until the next element
+            make_caster<std::string> conv;
+            if (!conv.load(e, convert)) {
+                refused.at(i, e);
+                return false;
+            }
+            value.push_back(cast_op<std::string&&>(std::move(conv)));
+            ++i;
+        }
+        return true;
+    }
+
+    tolvanex::Refusal refused;
+};
 
 namespace number_lists {
+
+using tolvanex::complex_number;
+using tolvanex::is_type;
 
 constexpr auto name = const_name("List[") + make_caster<double>::name + const_name("]");
 
@@ -221,21 +249,6 @@ inline Widen widening(const char* format, Py_ssize_t itemsize) {
     return format[1] == '\0' && static_cast<std::size_t>(itemsize) == size ? w : nullptr;
 }
 
-// Whether obj's type is module.name (or derives from it), without importing
-// the module: if it was never imported, obj cannot be one.
-inline bool is_type(PyObject* obj, const char* module, const char* name, bool subclasses = false) {
-    const auto mod = reinterpret_steal<object>(PyImport_GetModule(str(module).ptr()));
-    const auto type =
-        reinterpret_steal<object>(mod ? PyObject_GetAttrString(mod.ptr(), name) : nullptr);
-    if (!type) {
-        PyErr_Clear();
-        return false;
-    }
-    return reinterpret_cast<PyObject*>(Py_TYPE(obj)) == type.ptr() ||
-           (subclasses && PyType_Check(type.ptr()) &&
-            PyObject_TypeCheck(obj, reinterpret_cast<PyTypeObject*>(type.ptr())));
-}
-
 // The 1-D buffer of numbers of exactly a numpy array, array.array,
 // memoryview or bytearray (a subclass's items may differ from its buffer, as
 // a masked array's do; the exact types run no Python code), held until released.
@@ -293,7 +306,7 @@ private:
 inline object series_values(PyObject* obj) {
     if (!is_type(obj, "pandas", "Series", true)) return object();
     PyObject* values = PyObject_CallMethod(obj, "to_numpy", nullptr);
-    if (values == nullptr) throw error_already_set();
+    if (values == nullptr) tolvanex::throw_pending();
     return reinterpret_steal<object>(values);
 }
 
@@ -302,30 +315,33 @@ inline object series_values(PyObject* obj) {
         "expected a Series or a list of numbers, got a DataFrame (pass one of its columns)");
 }
 
-// The element conversion would cut it to its real part (numpy's only warns).
-inline bool complex_number(PyObject* e) {
-    return PyComplex_Check(e) || is_type(e, "numpy", "complexfloating", true);
-}
-
 // The standard list conversion step for step, except that it can be
 // interrupted, a length no vector holds is a MemoryError, and complex
-// elements are refused. reserve(n) gets the length, keep(value) each value.
+// elements are refused. reserve(n) gets the length, keep(value) each value;
+// refused notes the element refused.
 template <typename Reserve, typename Keep>
-bool each_element(handle src, bool convert, Reserve reserve, Keep keep) {
+bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve reserve,
+                  Keep keep) {
     if (!isinstance<sequence>(src) || isinstance<bytes>(src) || isinstance<str>(src)) return false;
     const auto s = reinterpret_borrow<sequence>(src);
     const std::size_t n = s.size();
     if (n > std::vector<double>().max_size()) throw std::bad_alloc();
     reserve(n);
-    unsigned count = 0;
+    std::size_t count = 0;
     for (const auto& it : s) {
         // Every 64 elements: some 20 us apart even for Decimals.
         if (++count % 64 == 0 && PyErr_CheckSignals() != 0) throw error_already_set();
-        if (!PyFloat_CheckExact(it.ptr()) && !PyLong_CheckExact(it.ptr()) &&
-            complex_number(it.ptr()))
-            return false;
+        PyObject* e = it.ptr();  // held by it until the next element
+        // An exact float is its value, as the element conversion reads it.
+        if (PyFloat_CheckExact(e)) {
+            keep(PyFloat_AS_DOUBLE(e));
+            continue;
+        }
         make_caster<double> conv;
-        if (!conv.load(it, convert)) return false;
+        if ((!PyLong_CheckExact(e) && complex_number(e)) || !conv.load(e, convert)) {
+            refused.at(count - 1, e);
+            return false;
+        }
         keep(cast_op<double>(conv));
     }
     return true;
@@ -352,7 +368,9 @@ bool load(handle src, bool convert, Sink& sink) {
         }
         Buffer& buffer = sink.buffer;
         switch (buffer.take(obj)) {
-            case Buffer::complex: return false;
+            case Buffer::complex:
+                sink.refused.found = tolvanex::Refusal::complex_values;
+                return false;
             case Buffer::numbers: sink.read(buffer, std::move(values)); return true;
             case Buffer::none: break;
         }
@@ -365,6 +383,7 @@ bool load(handle src, bool convert, Sink& sink) {
 struct Copy {
     std::vector<double>& out;
     Buffer& buffer;
+    tolvanex::Refusal& refused;
 
     bool items(PyObject** items, std::size_t n, bool convert) {
         const char* ahead_end =
@@ -383,7 +402,7 @@ struct Copy {
     bool each(handle src, bool convert) {
         std::vector<double> fresh;  // out may hold a half-read list
         const bool ok = each_element(
-            src, convert, [&](std::size_t n) { fresh.reserve(n); },
+            src, convert, refused, [&](std::size_t n) { fresh.reserve(n); },
             [&](double v) { fresh.push_back(v); });
         if (ok) out = std::move(fresh);
         return ok;
@@ -401,20 +420,22 @@ struct type_caster<std::vector<double>> {
 
     bool load(handle src, bool convert) {
         number_lists::Buffer buffer;
-        number_lists::Copy sink{value, buffer};
+        number_lists::Copy sink{value, buffer, refused};
         return number_lists::load(src, convert, sink);
     }
+
+    tolvanex::Refusal refused;
 
     // The standard conversion's list of floats, but out of memory is the
     // MemoryError itself (it would be a TypeError or a RuntimeError).
     template <typename T>
     static handle cast(T&& src, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(src.size())));
-        if (!list) throw error_already_set();
+        if (!list) tolvanex::throw_pending();
         Py_ssize_t i = 0;
         for (double v : src) {
             PyObject* item = PyFloat_FromDouble(v);
-            if (item == nullptr) throw error_already_set();
+            if (item == nullptr) tolvanex::throw_pending();
             PyList_SET_ITEM(list.ptr(), i++, item);
         }
         return list.release();
@@ -429,11 +450,13 @@ struct type_caster<tolvanex::NumberView> {
 
     bool load(handle src, bool convert) {
         std::vector<double> copy;
-        Sink sink{{copy, held}, value, owner, small};
+        Sink sink{{copy, held, refused}, value, owner, small};
         if (!number_lists::load(src, convert, sink)) return false;
         if (!sink.in_place) value.own(std::move(copy));
         return true;
     }
+
+    tolvanex::Refusal refused;
 
 private:
     struct Sink : number_lists::Copy {
@@ -479,14 +502,17 @@ struct type_caster<tolvanex::ListLength> {
 
     bool load(handle src, bool convert) {
         number_lists::Buffer buffer;
-        Sink sink{value, buffer};
+        Sink sink{value, buffer, refused};
         return number_lists::load(src, convert, sink);
     }
+
+    tolvanex::Refusal refused;
 
 private:
     struct Sink {
         tolvanex::ListLength& out;
         number_lists::Buffer& buffer;
+        tolvanex::Refusal& refused;
 
         bool items(PyObject** items, std::size_t n, bool convert) {
             for (std::size_t i = 0; i < n; ++i) {
@@ -514,7 +540,8 @@ private:
             const auto room = [](std::size_t length) {
                 ::operator delete(::operator new(length * sizeof(double)));
             };
-            const bool ok = number_lists::each_element(src, convert, room, [&](double) { ++n; });
+            const bool ok =
+                number_lists::each_element(src, convert, refused, room, [&](double) { ++n; });
             if (ok) out.n = n;
             return ok;
         }

@@ -5,7 +5,11 @@
 #include "refusals.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -197,10 +201,309 @@ bool show(PyObject* obj, std::string& out, std::size_t room) {
     return append(out, utf8(text.ptr()), room);
 }
 
+// ---------------------------------------------------------------- the sentences
+
+constexpr std::size_t kSentenceRoom = 640;  // all sentences together
+constexpr std::size_t kValueRoom = 40;      // a value shown in a sentence
+constexpr std::size_t kTypeRoom = 60;       // a type's name
+constexpr std::size_t kNamesRoom = 200;     // the keywords named
+
+// "The third argument must be a whole number (int), not a float (2.5)."
+// The value and the fix go first when the sentences do not fit their room.
+struct Sentence {
+    std::string subject, expected, given, value, fix;
+
+    std::string text(bool with_value, bool with_fix) const {
+        std::string s = subject + " must be " + expected + ", not " + given;
+        if (with_value && !value.empty()) s += " (" + value + ")";
+        if (with_fix && !fix.empty()) s += ": " + fix;
+        return s + ".";
+    }
+};
+
+std::string ordinal(std::size_t position) {
+    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    return position < std::size(words) ? words[position]
+                                       : "argument " + std::to_string(position + 1);
+}
+
+std::string cut(std::string_view s, std::size_t room) {
+    std::string out;
+    append(out, s, room);
+    return out;
+}
+
+std::string attribute_text(PyObject* obj, const char* name) {
+    const py::object value = checked(PyObject_GetAttrString(obj, name));
+    if (!PyUnicode_Check(value.ptr())) throw Raised{};
+    return std::string(utf8(value.ptr()));
+}
+
+// The type's name as Python code would write it: "float", "numpy.float32",
+// "pandas.Series" (by its package where the package exports it).
+std::string type_name(PyObject* obj) {
+    auto* type = reinterpret_cast<PyObject*>(Py_TYPE(obj));
+    std::string name;
+    try {
+        std::string module = attribute_text(type, "__module__");
+        name = attribute_text(type, "__qualname__");
+        const std::size_t dot = module.find('.');
+        if (dot != std::string::npos) {
+            const py::object top = checked(PyUnicode_FromStringAndSize(module.data(), dot));
+            const auto package = py::reinterpret_steal<py::object>(PyImport_GetModule(top.ptr()));
+            const auto exported = py::reinterpret_steal<py::object>(
+                package ? PyObject_GetAttrString(package.ptr(), name.c_str()) : nullptr);
+            if (!exported) PyErr_Clear();
+            if (exported.ptr() == type) module.resize(dot);
+        }
+        if (module != "builtins" && module != "__main__") name = module + "." + name;
+    } catch (const Raised&) {
+        name = Py_TYPE(obj)->tp_name;
+    }
+    return cut(name, kTypeRoom);
+}
+
+std::string with_article(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::strchr("aeiouAEIOU", noun[0]) != nullptr;
+    return (vowel ? "an " : "a ") + noun;
+}
+
+// An int's size when its digits would be too many to show: exact up to
+// some 30,000 digits (one power of ten to compare with), "about" beyond.
+// int's own methods, whatever a subclass defines.
+std::optional<std::string> long_int(PyObject* obj) {
+    auto* int_type = reinterpret_cast<PyObject*>(&PyLong_Type);
+    const py::object bits = checked(PyObject_CallMethod(int_type, "bit_length", "O", obj));
+    const long long n = PyLong_AsLongLong(bits.ptr());
+    if (n <= 1024) return std::nullopt;
+    // 2^(n-1) <= |obj| < 2^n: digits or digits - 1 digits.
+    auto digits = static_cast<long long>(static_cast<double>(n) * 0.30102999566398120) + 1;
+    if (n > 100000) return "an int of about " + std::to_string(digits) + " digits";
+    const py::object magnitude = checked(PyObject_CallMethod(int_type, "__abs__", "O", obj));
+    const py::object ten = checked(PyLong_FromLong(10));
+    const py::object exponent = checked(PyLong_FromLongLong(digits - 1));
+    const py::object power = checked(PyNumber_Power(ten.ptr(), exponent.ptr(), Py_None));
+    const int below = PyObject_RichCompareBool(magnitude.ptr(), power.ptr(), Py_LT);
+    if (below < 0) checked(nullptr);
+    if (below == 1) --digits;
+    return "an int of " + std::to_string(digits) + " digits";
+}
+
+// Values whose repr is short and comes from the interpreter or a library
+// known to write it plainly; anything else is named by its type only.
+bool shows_value(PyObject* obj) {
+    return PyLong_CheckExact(obj) || PyBool_Check(obj) || PyFloat_CheckExact(obj) ||
+           PyComplex_CheckExact(obj) || PyUnicode_CheckExact(obj) || PyBytes_CheckExact(obj) ||
+           is_type(obj, "numpy", "generic", true) || is_type(obj, "decimal", "Decimal") ||
+           is_type(obj, "fractions", "Fraction");
+}
+
+// The given part: "None", "a str" with its value, "an int of about 401 digits".
+void given(Sentence& s, PyObject* obj) {
+    if (obj == Py_None) {
+        s.given = "None";
+        return;
+    }
+    try {
+        if (PyLong_Check(obj)) {
+            if (auto size = long_int(obj)) {
+                s.given = *size;
+                return;
+            }
+        }
+        if (shows_value(obj)) show(obj, s.value, kValueRoom);
+    } catch (const Raised&) {
+        s.value.clear();
+    }
+    s.given = PyBytes_CheckExact(obj) ? "a bytes object" : with_article(type_name(obj));
+}
+
+bool is_text(PyObject* obj) {
+    return PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj);
+}
+
+constexpr char kComplexFix[] =
+    "pass its real part (.real) or its magnitude (abs()), whichever you mean";
+
+// A list parameter given something that is not a list at all.
+void not_a_list(Sentence& s, PyObject* obj, Takes takes, const Refusal* found) {
+    given(s, obj);
+    if (found != nullptr && found->found == Refusal::complex_values) {
+        s.expected = "a list of real numbers";
+        s.value.clear();
+        if (is_type(obj, "numpy", "ndarray") || is_type(obj, "array", "array") ||
+            PyMemoryView_Check(obj)) {
+            s.given = "a complex array";
+        } else {
+            s.given += " of complex numbers";
+        }
+        s.fix = "pass a.real or abs(a), whichever you mean";
+    } else if (PyUnicode_Check(obj)) {
+        s.fix = takes == Takes::words
+                    ? "split it into words, such as text.split()"
+                    : "split it into numbers, such as [float(w) for w in text.split()]";
+    } else if (PyDict_Check(obj)) {
+        s.fix = "pass a list of its values, such as list(d.values())";
+    } else if (PyAnySet_Check(obj)) {
+        s.fix = "a set has no order; pass a list, such as sorted(s)";
+    } else if (PyIter_Check(obj) && !PySequence_Check(obj)) {
+        s.fix = s.given + " is not a sequence; pass list(...) of it";
+    } else if (takes == Takes::numbers && (PyFloat_Check(obj) || PyLong_Check(obj))) {
+        s.fix =
+            s.value.empty() ? "put it in a list" : "put it in a list, such as [" + s.value + "]";
+    }
+}
+
+// An exact numpy array of two or more dimensions, by its shape.
+bool many_dimensions(Sentence& s, PyObject* obj) {
+    if (!is_type(obj, "numpy", "ndarray")) return false;
+    try {
+        const py::object shape = checked(PyObject_GetAttrString(obj, "shape"));
+        if (!PyTuple_Check(shape.ptr()) || PyTuple_GET_SIZE(shape.ptr()) < 2) return false;
+        const auto ndim = PyTuple_GET_SIZE(shape.ptr());
+        s.given = "a " + std::to_string(ndim) + "-D array";
+        s.value = "shape ";
+        show(shape.ptr(), s.value, kValueRoom);
+        s.fix = ndim == 2 ? "pass one row or column, such as a[0] or a[:, 0]"
+                          : "pass a 1-D slice of it";
+        return true;
+    } catch (const Raised&) {
+        return false;
+    }
+}
+
+void element_of_numbers(Sentence& s, PyObject* e) {
+    s.expected = "a number";
+    given(s, e);
+    if (e == Py_None) {
+        s.fix = "drop or fill in the missing values";
+    } else if (is_text(e)) {
+        s.fix = "convert the text to numbers first, such as [float(x) for x in row]";
+    } else if (complex_number(e)) {
+        s.expected = "a real number";
+        s.fix = kComplexFix;
+    } else if (PyLong_Check(e)) {
+        s.expected = "a number within a float's range";
+    } else if (PySequence_Check(e)) {
+        s.fix = "the list is nested; pass one row or column of it";
+    }
+}
+
+Sentence explain(const RefusedArgument& a) {
+    Sentence s;
+    s.subject = "The " + ordinal(a.position) + " argument";
+    PyObject* obj = a.value;
+    const Refusal* found = a.found;
+    const bool element = found != nullptr && found->index != Refusal::npos && found->element;
+    switch (a.takes) {
+        case Takes::numbers:
+        case Takes::words:
+            s.expected = a.takes == Takes::numbers ? "a list of numbers" : "a list of str";
+            if (a.takes == Takes::numbers && many_dimensions(s, obj)) break;
+            if (!element) {
+                not_a_list(s, obj, a.takes, found);
+                break;
+            }
+            s.subject = "Element " + std::to_string(found->index) + " of the " +
+                        ordinal(a.position) + " argument";
+            if (a.takes == Takes::numbers) {
+                element_of_numbers(s, found->element.ptr());
+            } else {
+                s.expected =
+                    PyUnicode_Check(found->element.ptr()) ? "a str that UTF-8 can encode" : "a str";
+                given(s, found->element.ptr());
+            }
+            break;
+        case Takes::whole:
+            s.expected = "a whole number (int)";
+            if (found != nullptr && found->found == Refusal::out_of_range) {
+                s.expected = "a whole number from -2147483648 to 2147483647 (a 32-bit int)";
+                given(s, obj);
+                if (PyLong_CheckExact(obj) && !s.value.empty()) {
+                    s.given = s.value;  // the number says it all
+                    s.value.clear();
+                }
+                break;
+            }
+            given(s, obj);
+            if (PyFloat_Check(obj)) {
+                const double d = PyFloat_AS_DOUBLE(obj);
+                if (d == std::trunc(d) && d > -2147483649.0 && d < 2147483648.0)
+                    s.fix = "write it as " + std::to_string(static_cast<long long>(d));
+            } else if (is_text(obj)) {
+                s.fix = "convert the text with int() first";
+            }
+            break;
+        case Takes::real:
+            s.expected = "a number (float)";
+            given(s, obj);
+            if (complex_value(obj)) {
+                s.expected = "a real number (float)";
+                s.fix = kComplexFix;
+            } else if (PyLong_Check(obj)) {
+                s.expected = "a number within a float's range";
+            } else if (is_text(obj)) {
+                s.fix = "convert the text with float() first";
+            }
+            break;
+        case Takes::text:
+            s.expected = "a str";
+            given(s, obj);
+            if (PyUnicode_Check(obj)) {
+                s.expected = "a str that UTF-8 can encode";
+                s.given = "a str with a lone surrogate";
+            } else if (PyList_Check(obj) || PyTuple_Check(obj)) {
+                s.fix = "join it into one str first, such as ' '.join(words)";
+            }
+            break;
+    }
+    return s;
+}
+
+// The sentences for the refused arguments, within kSentenceRoom: without
+// the values, then without the fixes, then as many as fit.
+std::string explain_all(const RefusedArgument* refused, std::size_t n, std::size_t room) {
+    std::vector<Sentence> sentences;
+    for (std::size_t i = 0; i < n; ++i) sentences.push_back(explain(refused[i]));
+    for (int level = 0; level < 3; ++level) {
+        std::string out;
+        for (const Sentence& s : sentences) {
+            out += (out.empty() ? "" : "\n") + s.text(level == 0, level < 2);
+        }
+        if (out.size() <= room) return out;
+    }
+    std::string out;
+    std::size_t told = 0;
+    for (const Sentence& s : sentences) {
+        const std::string text = s.text(false, false);
+        if (out.size() + text.size() + 64 > room) break;
+        out += (out.empty() ? "" : "\n") + text;
+        ++told;
+    }
+    return out + (out.empty() ? "" : "\n") + std::to_string(n - told) +
+           " more arguments were refused too.";
+}
+
+// A keyword as a name ("values="), which a sentence may write out: one
+// that holds a space or a line break is not.
+bool plain_name(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || std::isalnum(u) || c == '_' || c == '=';
+    });
+}
+
+std::string count_sentence(const std::string& name, std::size_t arity, std::size_t given) {
+    return name + "() takes " + std::to_string(arity) +
+           (arity == 1 ? " argument, " : " arguments, ") + std::to_string(given) + " given.";
+}
+
 }  // namespace
 
 void refuse(const std::string& name, const std::string& signature, PyObject* const* args,
-            std::size_t nargs, PyObject* kwargs) {
+            std::size_t nargs, PyObject* kwargs, std::size_t arity, const RefusedArgument* refused,
+            std::size_t nrefused) {
     std::optional<py::error_already_set> pending;
     if (PyErr_Occurred() != nullptr) pending.emplace();  // kept aside while the reprs run
 
@@ -209,16 +512,16 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
                       "supported:\n    1. " +
                       signature + "\n\nInvoked with: ";
     const std::size_t fixed = msg.size() + sizeof(kHeaderNote) - 1 + 2 * kCountRoom;
-    const std::size_t budget = fixed + 512 < kMessageLimit ? kMessageLimit - fixed : 512;
 
     struct Shown {
         PyObject* value;
         std::string name;  // "name=" for a keyword argument
         std::string text;
+        bool whole;
     };
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < nargs && shown.size() < kMostShown; ++i)
-        shown.push_back({args[i], {}, {}});
+        shown.push_back({args[i], {}, {}, false});
     const std::size_t shown_args = shown.size();
     const std::size_t nkw =
         kwargs != nullptr ? static_cast<std::size_t>(PyDict_GET_SIZE(kwargs)) : 0;
@@ -231,8 +534,36 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
         } catch (const Raised&) {
             shown_key = "?";
         }
-        shown.push_back({value, shown_key + "=", {}});
+        shown.push_back({value, shown_key + "=", {}, false});
     }
+
+    // The sentences come first: the arguments are shortened to leave them room.
+    const std::size_t sentence_room = fixed + 512 + 2 < kMessageLimit
+                                          ? std::min(kSentenceRoom, kMessageLimit - fixed - 512 - 2)
+                                          : 0;
+    std::string sentences, keywords;
+    if (nrefused > 0) {
+        sentences = explain_all(refused, nrefused, sentence_room);
+    } else {
+        if (nargs + nkw != arity) sentences = count_sentence(name, arity, nargs + nkw);
+        if (nkw > 0) {
+            std::string names;
+            std::size_t listed = 0;
+            for (std::size_t j = shown_args; j < shown.size(); ++j) {
+                if (!plain_name(shown[j].name)) continue;
+                if (names.size() + shown[j].name.size() + 8 > kNamesRoom) break;
+                names += (listed++ > 0 ? ", " : "") + shown[j].name;
+            }
+            if (listed < nkw) names += listed > 0 ? ", ..." : "...";
+            keywords =
+                name + "() takes its arguments by position only: drop the names (" + names + ").";
+            sentences += (sentences.empty() ? "" : "\n") + keywords;
+        }
+    }
+    if (sentences.size() > sentence_room) sentences.clear();
+    const std::size_t told = sentences.empty() ? 0 : sentences.size() + 2;
+    const std::size_t budget =
+        fixed + told + 512 < kMessageLimit ? kMessageLimit - fixed - told : 512;
 
     // Every argument in full when all fit; otherwise the longest ones are
     // cut to the length that makes them fit.
@@ -240,10 +571,11 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
     const auto render = [](Shown& s, std::size_t limit) {
         s.text.clear();
         try {
-            show(s.value, s.text,
-                 limit > s.name.size() + kLeastRoom ? limit - s.name.size() : kLeastRoom);
+            s.whole = show(s.value, s.text,
+                           limit > s.name.size() + kLeastRoom ? limit - s.name.size() : kLeastRoom);
         } catch (const Raised&) {
             s.text = kReprRaised;
+            s.whole = false;
         }
         return s.name.size() + s.text.size();
     };
@@ -276,12 +608,48 @@ void refuse(const std::string& name, const std::string& signature, PyObject* con
     }
     if (msg.find("std::") != std::string::npos) msg += kHeaderNote;
 
+    // With the right count of arguments all shown whole, the call as it
+    // should have been written.
+    if (!keywords.empty() && nargs + nkw == arity && shown.size() == arity &&
+        std::all_of(shown.begin(), shown.end(),
+                    [](const Shown& s) { return s.whole && plain_name(s.name); })) {
+        // Keywords named as the signature names the parameters (arg0, ...)
+        // go to those places; any others in the order given.
+        std::vector<const Shown*> order(arity, nullptr);
+        for (std::size_t i = 0; i < shown.size(); ++i) order[i] = &shown[i];
+        std::vector<const Shown*> by_name(arity, nullptr);
+        bool named = true;
+        for (std::size_t j = shown_args; j < shown.size() && named; ++j) {
+            const std::string& k = shown[j].name;
+            std::size_t at = arity;
+            if (k.size() >= 5 && k.compare(0, 3, "arg") == 0 && k.size() <= 6)
+                at = static_cast<std::size_t>(std::strtoul(k.c_str() + 3, nullptr, 10));
+            named = at >= shown_args && at < arity && k == "arg" + std::to_string(at) + "=" &&
+                    by_name[at] == nullptr;
+            if (named) by_name[at] = &shown[j];
+        }
+        if (named) {
+            for (std::size_t i = shown_args; i < arity; ++i) order[i] = by_name[i];
+        }
+        std::string written = name + "(", meant = name + "(";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            written += (i > 0 ? ", " : "") + shown[i].name + shown[i].text;
+            meant += (i > 0 ? ", " : "") + order[i]->text;
+        }
+        const std::string example = name + "() takes its arguments by position only: write " +
+                                    meant + "), not " + written + ").";
+        const std::size_t at = sentences.rfind(keywords);
+        if (msg.size() + told - keywords.size() + example.size() <= kMessageLimit)
+            sentences.replace(at, keywords.size(), example);
+    }
+    if (!sentences.empty()) msg += "\n\n" + sentences;
+
     if (pending) {
         py::raise_from(*pending, PyExc_TypeError, msg.c_str());
     } else {
         PyErr_SetString(PyExc_TypeError, msg.c_str());
     }
-    throw py::error_already_set();
+    throw_pending();
 }
 
 }  // namespace tolvanex

@@ -3,24 +3,95 @@
 // hundred megabytes), so each function takes its arguments as they come
 // (Arg<T>, documented as T) and converts them itself with the same casters in
 // the same order; a second overload takes a wrong number of arguments or
-// keywords. Both refuse with the binding layer's message, shortened to 2 KB.
+// keywords. Both refuse with the binding layer's message, shortened to fit
+// 2 KB with a sentence after it for each refused argument, worded from what
+// its conversion found (refusals.cpp).
 #pragma once
 
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "../number_view.hpp"
+#include "exhausted_memory.hpp"
 #include "int_caster.hpp"
+#include "value_checks.hpp"
 
 namespace tolvanex {
 
+// What a parameter takes, as the refusal's sentence names it.
+enum class Takes : unsigned char { numbers, whole, real, text, words };
+
+template <typename T>
+constexpr Takes takes() {
+    using U = std::remove_cv_t<std::remove_reference_t<T>>;
+    if constexpr (std::is_same_v<U, int>) {
+        return Takes::whole;
+    } else if constexpr (std::is_same_v<U, double>) {
+        return Takes::real;
+    } else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) {
+        return Takes::text;
+    } else if constexpr (std::is_same_v<U, std::vector<std::string>>) {
+        return Takes::words;
+    } else {
+        static_assert(std::is_same_v<U, std::vector<double>> || std::is_same_v<U, NumberView> ||
+                          std::is_same_v<U, ListLength>,
+                      "a parameter type whose refusal has no sentence (refusals.cpp)");
+        return Takes::numbers;
+    }
+}
+
+// An argument its conversion refused.
+struct RefusedArgument {
+    std::size_t position;
+    Takes takes;
+    PyObject* value;
+    const Refusal* found;  // what the caster noted, if it notes anything
+};
+
 // Raises "name(): incompatible function arguments. ..." for a refused call,
-// chained to any error a conversion left set.
+// chained to any error a conversion left set, followed by a sentence for
+// each refused argument, or for a wrong count of arguments or keywords
+// (arity: the count the function takes).
 [[noreturn]] void refuse(const std::string& name, const std::string& signature,
-                         PyObject* const* args, std::size_t nargs, PyObject* kwargs);
+                         PyObject* const* args, std::size_t nargs, PyObject* kwargs,
+                         std::size_t arity, const RefusedArgument* refused, std::size_t nrefused);
+
+// A float parameter: the standard conversion, except that a complex number
+// (numpy's converts, dropping its imaginary part) is refused.
+struct RealCaster : pybind11::detail::make_caster<double> {
+    bool load(pybind11::handle src, bool convert) {
+        PyObject* obj = src.ptr();
+        if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_value(obj)) return false;
+        return pybind11::detail::make_caster<double>::load(src, convert);
+    }
+};
+
+template <typename T>
+using caster_for =
+    std::conditional_t<std::is_same_v<T, double>, RealCaster, pybind11::detail::make_caster<T>>;
+
+// The caster's notes on what it refused, where it keeps any.
+template <typename C, typename = void>
+struct keeps_notes : std::false_type {};
+template <typename C>
+struct keeps_notes<C, std::void_t<decltype(std::declval<const C&>().refused)>> : std::true_type {};
+
+template <typename C>
+const Refusal* notes_of(const C& caster) {
+    if constexpr (keeps_notes<C>::value) {
+        return &caster.refused;
+    } else {
+        return nullptr;
+    }
+}
 
 // An argument not yet converted.
 template <typename T>
@@ -36,26 +107,35 @@ struct Checked<F> {
     static inline std::string name, signature;
 
     static R call(Arg<A>... args) {
+        prepare_this_thread();
         return convert_and_call(std::index_sequence_for<A...>{}, args...);
     }
 
     template <std::size_t... I>
     static R convert_and_call(std::index_sequence<I...>, Arg<A>... args) {
-        namespace detail = pybind11::detail;
-        std::tuple<detail::make_caster<A>...> casters;
+        std::tuple<caster_for<A>...> casters;
         // All are converted, in order, before a refusal, as the binding layer does.
-        bool converted = true;
-        ((converted &= std::get<I>(casters).load(args.object, true)), ...);
-        if (!converted) {
+        const std::array<bool, sizeof...(A)> converted = {
+            std::get<I>(casters).load(args.object, true)...};
+        if (!(converted[I] && ...)) {
             PyObject* const objects[] = {args.object...};
-            refuse(name, signature, objects, sizeof...(A), nullptr);
+            const RefusedArgument all[] = {
+                {I, takes<A>(), args.object, notes_of(std::get<I>(casters))}...};
+            RefusedArgument refused[sizeof...(A)];
+            std::size_t n = 0;
+            for (std::size_t i = 0; i < sizeof...(A); ++i) {
+                if (!converted[i]) refused[n++] = all[i];
+            }
+            refuse(name, signature, objects, sizeof...(A), nullptr, sizeof...(A), refused, n);
         }
-        return F(detail::cast_op<A>(std::move(std::get<I>(casters)))...);
+        return F(pybind11::detail::cast_op<A>(std::move(std::get<I>(casters)))...);
     }
 
     // A wrong number of arguments, or keywords.
     static void refuse_any(const pybind11::args& args, const pybind11::kwargs& kwargs) {
-        refuse(name, signature, PySequence_Fast_ITEMS(args.ptr()), args.size(), kwargs.ptr());
+        prepare_this_thread();
+        refuse(name, signature, PySequence_Fast_ITEMS(args.ptr()), args.size(), kwargs.ptr(),
+               sizeof...(A), nullptr, 0);
     }
 };
 

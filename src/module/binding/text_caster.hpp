@@ -10,6 +10,7 @@
 
 #include "../../text/words.hpp"
 #include "../tolvanex.hpp"
+#include "value_checks.hpp"
 
 namespace pybind11 {
 namespace detail {
@@ -23,11 +24,11 @@ struct type_caster<tolvanex::Folded> {
     static handle cast(const tolvanex::Folded& folded, return_value_policy, handle) {
         const auto n = static_cast<Py_ssize_t>(folded.text.size());
         auto str = reinterpret_steal<object>(PyUnicode_New(n, 127));
-        if (!str) throw error_already_set();
+        if (!str) tolvanex::throw_pending();
         char* data = reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(str.ptr()));
         if (folded.write(data)) return str.release();
         PyObject* decoded = PyUnicode_DecodeUTF8(data, n, nullptr);
-        if (decoded == nullptr) throw error_already_set();
+        if (decoded == nullptr) tolvanex::throw_pending();
         return decoded;
     }
 };
@@ -69,7 +70,7 @@ struct type_caster<tolvanex::Tokens> {
     // interpreter's own str of it.
     static handle cast(const tolvanex::Tokens& tokens, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(tokens.count)));
-        if (!list) throw error_already_set();
+        if (!list) tolvanex::throw_pending();
         Py_ssize_t i = 0;
         const char* text = tokens.text.data();
         tolvanex::words::for_each_word(
@@ -87,7 +88,7 @@ struct type_caster<tolvanex::Tokens> {
                     item = PyUnicode_DecodeUTF8(word, static_cast<Py_ssize_t>(length),
                                                 nullptr);  // one character: the interpreter's own
                 }
-                if (item == nullptr) throw error_already_set();
+                if (item == nullptr) tolvanex::throw_pending();
                 PyList_SET_ITEM(list.ptr(), i++, item);
             });
         return list.release();

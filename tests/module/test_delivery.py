@@ -480,11 +480,12 @@ def drain_until_closed(fd):
 def test_a_redirected_file_is_complete_when_the_block_ends(tmp_path):
     code = """
         import contextlib, sys, tolvanex
-        with contextlib.redirect_stdout(open("out.txt", "w")):
+        with open("out.txt", "w") as out, contextlib.redirect_stdout(out):
             print("mean is", tolvanex.mean([1, 2, 3]))
             tolvanex.median([3, 1, 2])
             print()
-        sys.stderr.write(open("out.txt").read())
+        with open("out.txt") as written:
+            sys.stderr.write(written.read())
     """
     out = run_child(code, cwd=tmp_path, capture_output=True, text=True)
     expected = ("mean is 2.0\nThe sorted values are: 1\nThe sorted values are: 2\n"

@@ -252,8 +252,8 @@ def test_a_signal_handlers_print_falls_among_the_trace_lines():
         def tick(signum, frame):
             print("tick")
         signal.signal(signal.SIGALRM, tick)
-        signal.setitimer(signal.ITIMER_REAL, 0.02, 0.02)
-        n = 50_000
+        signal.setitimer(signal.ITIMER_REAL, 0.005, 0.005)
+        n = 100_000
         tolvanex.kmeans([float(i) for i in range(n)], [0.0] * n, 0.0, 0.0, n - 1.0, 0.0, 2)
         signal.setitimer(signal.ITIMER_REAL, 0)
     """

@@ -1,7 +1,9 @@
 // Test-only extension module _tolvanex_probe: the same functions bound twice,
 // once through the number-list casters that tolvanex uses and once through
-// the binding layer's standard list conversion, so a test can call both on
-// the same inputs and compare values and exceptions; and the shared powers
+// the binding layer's standard list conversion as pybind11 2.13 wrote it (the
+// reference the module keeps: 3.x also takes sets and generators, and reads
+// through the iterator instead of by index), so a test can call both on the
+// same inputs and compare values and exceptions; and the shared powers
 // (powers_probe.cpp). It keeps tolvanex's own namespace free of test
 // functions.
 #include "../../src/module/binding/number_list_caster.hpp"
@@ -35,9 +37,53 @@ using StandardNumbers = std::vector<double, plain_allocator<double>>;
 
 namespace pybind11 {
 namespace detail {
+
+// pybind11 2.13.6's list_caster<std::vector<double>, double>::load and its
+// arithmetic caster's load for double, copied as they were.
+struct Float213 {
+    double value;
+    bool load(handle src, bool convert) {
+        if (!src) return false;
+        double py_value;
+        if (convert || PyFloat_Check(src.ptr()))
+            py_value = PyFloat_AsDouble(src.ptr());
+        else
+            return false;
+        const bool py_err = py_value == -1.0 && PyErr_Occurred();
+        if (py_err) {
+            PyErr_Clear();
+            if (convert && PyNumber_Check(src.ptr()) != 0) {
+                auto tmp = reinterpret_steal<object>(PyNumber_Float(src.ptr()));
+                PyErr_Clear();
+                return load(tmp, false);
+            }
+            return false;
+        }
+        value = py_value;
+        return true;
+    }
+};
+
 // The standard conversion, under the same signature name as the fast one.
 template <>
-struct type_caster<StandardNumbers> : named_list_caster<StandardNumbers, double> {};
+struct type_caster<StandardNumbers> : named_list_caster<StandardNumbers, double> {
+    static constexpr auto name = const_name("List[float]");
+
+    bool load(handle src, bool convert) {
+        if (!isinstance<sequence>(src) || isinstance<bytes>(src) || isinstance<str>(src))
+            return false;
+        auto s = reinterpret_borrow<sequence>(src);
+        value.clear();
+        value.reserve(s.size());
+        for (const auto& it : s) {
+            Float213 conv;
+            if (!conv.load(it, convert)) return false;
+            value.push_back(conv.value);
+        }
+        return true;
+    }
+};
+
 }  // namespace detail
 }  // namespace pybind11
 

@@ -174,7 +174,8 @@ def test_functions_are_unchanged_objects():
     assert type(fn).__name__ == "builtin_function_or_method"
     assert fn.__name__ == "mean" and fn.__module__ == "tolvanex"
     assert fn.__doc__ == "mean(arg0: List[float]) -> float\n\nMean of a list of numbers\n"
-    assert type(fn.__self__).__name__ == "PyCapsule"
+    # The record the binding layer keeps behind each function it makes.
+    assert type(fn.__self__).__name__.startswith("pybind11_detail_function_record")
 
 
 # ------------------------------------------------ contract errors: counts, and numbers as Python writes them

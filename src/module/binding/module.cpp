@@ -55,7 +55,28 @@ constexpr auto printing = &Printing<F>::call;
 
 }  // namespace
 
-PYBIND11_MODULE(tolvanex, m) {
+static void register_functions(pybind11::module_& m);
+
+// Single-phase initialisation, as the module always had: one module object,
+// no per-interpreter state, and an isolated subinterpreter refuses it.
+static PyModuleDef module_def;
+
+PYBIND11_PLUGIN_IMPL(tolvanex) {
+    PYBIND11_CHECK_PYTHON_VERSION
+    PYBIND11_ENSURE_INTERNALS_READY
+    PyObject* made = nullptr;
+    try {
+        auto m = pybind11::module_::create_extension_module("tolvanex", nullptr, &module_def);
+        made = m.ptr();  // the module's own reference; m holds a second one
+        register_functions(m);
+        return made;
+    }
+    PYBIND11_CATCH_INIT_EXCEPTIONS
+    Py_XDECREF(made);  // the half-built module is released
+    return nullptr;
+}
+
+static void register_functions(pybind11::module_& m) {
     tv::trace_io::init();
     tv::prepare_for_exhausted_memory();
     tv::def<&tv::mean>(m, "mean", "Mean of a list of numbers");

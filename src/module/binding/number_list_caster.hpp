@@ -69,7 +69,7 @@ namespace number_lists {
 using tolvanex::complex_number;
 using tolvanex::is_type;
 
-constexpr auto name = const_name("List[") + make_caster<double>::name + const_name("]");
+constexpr auto name = const_name("List[float]");
 
 // read(first + i * step) for i = 0, 1, ...: assign() sizes the vector once
 // and writes each element once, with no capacity check per element.
@@ -337,12 +337,12 @@ bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve 
             keep(PyFloat_AS_DOUBLE(e));
             continue;
         }
-        make_caster<double> conv;
-        if ((!PyLong_CheckExact(e) && complex_number(e)) || !conv.load(e, convert)) {
+        double v;
+        if ((!PyLong_CheckExact(e) && complex_number(e)) || !tolvanex::to_double(e, convert, v)) {
             refused.at(count - 1, e);
             return false;
         }
-        keep(cast_op<double>(conv));
+        keep(v);
     }
     return true;
 }

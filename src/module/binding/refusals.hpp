@@ -64,14 +64,16 @@ struct RefusedArgument {
                          PyObject* const* args, std::size_t nargs, PyObject* kwargs,
                          std::size_t arity, const RefusedArgument* refused, std::size_t nrefused);
 
-// A float parameter: the standard conversion, except that a complex number
-// (numpy's converts, dropping its imaginary part) is refused.
-struct RealCaster : pybind11::detail::make_caster<double> {
+// A float parameter: to_double, except that a complex number (numpy's
+// converts, dropping its imaginary part) is refused.
+class RealCaster {
+public:
     bool load(pybind11::handle src, bool convert) {
         PyObject* obj = src.ptr();
         if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_value(obj)) return false;
-        return pybind11::detail::make_caster<double>::load(src, convert);
+        return to_double(obj, convert, value);
     }
+    PYBIND11_TYPE_CASTER(double, pybind11::detail::const_name("float"));
 };
 
 template <typename T>
@@ -91,6 +93,14 @@ const Refusal* notes_of(const C& caster) {
     } else {
         return nullptr;
     }
+}
+
+// What a caster converted, as parameter type A takes it (pybind11's cast_op
+// for any caster, not only make_caster<A>).
+template <typename A, typename C>
+decltype(auto) value_of(C& caster) {
+    using Op = typename C::template cast_op_type<std::add_rvalue_reference_t<A>>;
+    return std::move(caster).operator Op();
 }
 
 // An argument not yet converted.
@@ -128,7 +138,7 @@ struct Checked<F> {
             }
             refuse(name, signature, objects, sizeof...(A), nullptr, sizeof...(A), refused, n);
         }
-        return F(pybind11::detail::cast_op<A>(std::move(std::get<I>(casters)))...);
+        return F(value_of<A>(std::get<I>(casters))...);
     }
 
     // A wrong number of arguments, or keywords.
@@ -140,11 +150,12 @@ struct Checked<F> {
 };
 
 // m.def(name, F, doc), with short refusals and F's own __doc__ written out
-// (a second overload would add its own).
+// (a second overload would add its own); the parameters' names are their
+// casters'.
 template <auto F>
 void def(pybind11::module_& m, const char* name, const char* doc) {
     using C = Checked<F>;
-    const auto full = pybind11::cpp_function(F, pybind11::name(name), doc)
+    const auto full = pybind11::cpp_function(&C::call, pybind11::name(name), doc)
                           .attr("__doc__")
                           .template cast<std::string>();
     C::name = name;
@@ -162,7 +173,7 @@ namespace detail {
 
 template <typename T>
 struct type_caster<tolvanex::Arg<T>> {
-    PYBIND11_TYPE_CASTER(tolvanex::Arg<T>, make_caster<T>::name);
+    PYBIND11_TYPE_CASTER(tolvanex::Arg<T>, tolvanex::caster_for<T>::name);
     bool load(handle src, bool) {
         value.object = src.ptr();
         return true;

@@ -63,6 +63,24 @@ inline bool complex_value(PyObject* obj) {
     return PyUnicode_Check(kind.ptr()) && PyUnicode_CompareWithASCIIString(kind.ptr(), "c") == 0;
 }
 
+// float(obj) as the binding layer converts a float (as 2.13 did: without
+// conversion only a float; 3.x also takes an int there).
+inline bool to_double(PyObject* obj, bool convert, double& out) {
+    if (!convert && !PyFloat_Check(obj)) return false;
+    const double v = PyFloat_AsDouble(obj);
+    if (v == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        if (!convert || PyNumber_Check(obj) == 0) return false;
+        PyObject* as_float = PyNumber_Float(obj);
+        PyErr_Clear();
+        const bool ok = as_float != nullptr && to_double(as_float, false, out);
+        Py_XDECREF(as_float);
+        return ok;
+    }
+    out = v;
+    return true;
+}
+
 // The pending Python error as a C++ exception. Out of memory that is
 // std::bad_alloc, which the binding layer raises as a MemoryError of its own:
 // error_already_set allocates, and where that fails too the binding layer

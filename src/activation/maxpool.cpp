@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../module/numeric/checks.hpp"
+#include "../module/shared/contracts.hpp"
 #include "../module/tolvanex.hpp"
 
 namespace tolvanex {

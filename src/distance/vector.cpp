@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <iostream>
 
-#include "../module/numeric/checks.hpp"
+#include "../module/shared/contracts.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "../module/numeric/checks.hpp"
+#include "../module/shared/contracts.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../module/numeric/checks.hpp"
-#include "../module/numeric/means.hpp"
+#include "../module/shared/contracts.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

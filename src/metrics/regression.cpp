@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "../module/numeric/checks.hpp"
-#include "../module/numeric/means.hpp"
+#include "../module/shared/contracts.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

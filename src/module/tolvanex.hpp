@@ -19,11 +19,12 @@ using Words = std::vector<std::string>;
 // NUL, lowered as it is written.
 struct Folded {
     std::string_view text;
-    // Writes text.size() bytes, 'A'..'Z' lowered; returns whether all are ASCII.
-    bool write(char* out) const;
+    // Writes the text with 'A'..'Z' lowered, with only_ascii up to its first
+    // byte of 0x80 or more; returns the bytes written.
+    std::size_t write(char* out, bool only_ascii) const;
 };
 
-// tokenize's: the text, which words::for_each_word (text/words.hpp) splits,
+// tokenize's: the text, which words::for_each_word (shared/words.hpp) splits,
 // the number of its words and whether it is all ASCII.
 struct Tokens {
     std::string_view text;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <iostream>
 
-#include "../module/numeric/checks.hpp"
-#include "../module/numeric/means.hpp"
+#include "../module/shared/contracts.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 #include "least_squares.hpp"

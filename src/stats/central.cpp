@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iostream>
 
-#include "../module/numeric/checks.hpp"
-#include "../module/numeric/means.hpp"
+#include "../module/shared/contracts.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 
@@ -21,30 +21,30 @@ double mean(const NumberView& values) {
 
 int max(Numbers values) {
     require_nonempty(values, "max");
-    int m = checked_trunc(values[0], "max");
+    int m = trunc_to_int(values[0], "max");
     for (double v : values)
-        if (v > m) m = checked_trunc(v, "max");
+        if (v > m) m = trunc_to_int(v, "max");
     result_label("The max value is: ");
     return m;
 }
 
 double min(Numbers values) {
     require_nonempty(values, "min");
-    int m = checked_trunc(values[0], "min");
+    int m = trunc_to_int(values[0], "min");
     for (double v : values)
-        if (m > v) m = checked_trunc(v, "min");
+        if (m > v) m = trunc_to_int(v, "min");
     result_label("The min value: ");
     return m;
 }
 
 int range(Numbers values) {
     require_nonempty(values, "range");
-    int mn = checked_trunc(values[0], "range");
+    int mn = trunc_to_int(values[0], "range");
     for (double v : values)
-        if (mn > v) mn = checked_trunc(v, "range");
-    int mx = checked_trunc(values[0], "range");
+        if (mn > v) mn = trunc_to_int(v, "range");
+    int mx = trunc_to_int(values[0], "range");
     for (std::size_t i = 1; i < values.size(); ++i)
-        if (values[i] > mx) mx = checked_trunc(values[i], "range");
+        if (values[i] > mx) mx = trunc_to_int(values[i], "range");
     const std::int64_t span = static_cast<std::int64_t>(mx) - mn;
     if (span > 2147483647)
         fail_overflow("range", "the difference of the extremes does not fit a 32-bit int");

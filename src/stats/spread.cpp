@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../module/numeric/means.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

@@ -13,7 +13,7 @@ Folded casefold(std::string_view text) {
 }
 
 // Only 'A'..'Z' change, whatever the locale, so UTF-8 stays valid UTF-8.
-bool Folded::write(char* out) const {
+std::size_t Folded::write(char* out, bool only_ascii) const {
     constexpr std::uint64_t ones = 0x0101010101010101ull, high = ones * 0x80;
     const char* in = text.data();
     const std::size_t n = text.size();
@@ -28,13 +28,12 @@ bool Folded::write(char* out) const {
         std::memcpy(out + i, &x, 8);
     }
     // From the first block that is not all ASCII, byte by byte.
-    bool ascii = true;
     for (; i < n; ++i) {
         const char c = in[i];
-        ascii &= static_cast<unsigned char>(c) < 0x80;
+        if (only_ascii && static_cast<unsigned char>(c) >= 0x80) return i;
         out[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return ascii;
+    return n;
 }
 
 }  // namespace tolvanex

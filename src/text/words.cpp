@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "../module/shared/words.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
-#include "words.hpp"
 
 namespace tolvanex {
 

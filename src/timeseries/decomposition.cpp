@@ -1,7 +1,7 @@
 // seasondecomp: every element is its own season; all sums first, trace after.
 #include <cstddef>
 
-#include "../module/numeric/means.hpp"
+#include "../module/shared/means.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

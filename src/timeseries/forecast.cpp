@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "../module/numeric/checks.hpp"
+#include "../module/shared/contracts.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
 

@@ -3,7 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "../../src/module/binding/number_list_caster.hpp"
-#include "../../src/module/numeric/powers.hpp"
+#include "../../src/module/shared/powers.hpp"
 
 #include <cmath>
 #include <vector>

@@ -26,3 +26,14 @@ def test_subsystems_compile_without_python_headers():
         if run.returncode != 0:
             failed[source.relative_to(ROOT).as_posix()] = run.stderr[:500]
     assert not failed
+
+
+def test_the_floor_includes_no_subsystem():
+    # Subsystems build on src/module, never the other way round.
+    floor = sorted((ROOT / "src" / "module").rglob("*.[ch]pp"))
+    assert floor
+    for path in floor:
+        for line in path.read_text().splitlines():
+            if line.startswith("#include \""):
+                target = (path.parent / line.split('"')[1]).resolve()
+                assert (ROOT / "src" / "module") in target.parents, (path.relative_to(ROOT), line)

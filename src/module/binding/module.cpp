@@ -1,6 +1,6 @@
 // Entry point and registration table. The order of the rows is the order in
 // which the functions become module attributes; keep it. Every function is
-// registered through def<> (refusals.hpp), which keeps the messages of its
+// registered through def<> (dispatch.hpp), which keeps the messages of its
 // refused calls short; those that print through printing<>, which delivers
 // their trace.
 #include <pybind11/pybind11.h>
@@ -13,8 +13,8 @@
 
 #include "../tolvanex.hpp"
 #include "../trace/trace_sink.hpp"
+#include "dispatch.hpp"
 #include "number_list_caster.hpp"
-#include "refusals.hpp"
 #include "text_caster.hpp"
 
 namespace tv = tolvanex;

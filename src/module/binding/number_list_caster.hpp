@@ -170,7 +170,7 @@ struct Item {
 // Buffer elements by format character, each the correctly rounded double
 // that the element's __float__ or PyLong_AsDouble gives.
 template <typename T>
-double widened(T v) {
+double as_double(T v) {
     return static_cast<double>(v);
 }
 
@@ -209,10 +209,10 @@ struct Element {
     }
 };
 
-using Widen = void (*)(const char*, std::ptrdiff_t, std::size_t, std::vector<double>&);
+using BufferCopy = void (*)(const char*, std::ptrdiff_t, std::size_t, std::vector<double>&);
 
-template <typename T, double (*F)(T) = widened<T>>
-void widen(const char* first, std::ptrdiff_t step, std::size_t n, std::vector<double>& out) {
+template <typename T, double (*F)(T) = as_double<T>>
+void copy_buffer(const char* first, std::ptrdiff_t step, std::size_t n, std::vector<double>& out) {
     if constexpr (std::is_same<T, double>::value) {
         if (step == sizeof(double) &&
             reinterpret_cast<std::uintptr_t>(first) % alignof(double) == 0) {
@@ -224,26 +224,26 @@ void widen(const char* first, std::ptrdiff_t step, std::size_t n, std::vector<do
     assign(out, first, step, n, Element<T, F>{});
 }
 
-inline Widen widening(const char* format, Py_ssize_t itemsize) {
-    Widen w = nullptr;
+inline BufferCopy buffer_copy_for(const char* format, Py_ssize_t itemsize) {
+    BufferCopy w = nullptr;
     std::size_t size = 0;
     switch (format[0]) {
-        case 'd': w = widen<double>, size = sizeof(double); break;
-        case 'f': w = widen<float>, size = sizeof(float); break;
-        case 'e': w = widen<std::uint16_t, half>, size = 2; break;
-        case '?': w = widen<unsigned char, bool_byte>, size = 1; break;
-        case 'b': w = widen<signed char>, size = sizeof(signed char); break;
-        case 'B': w = widen<unsigned char>, size = sizeof(unsigned char); break;
-        case 'h': w = widen<short>, size = sizeof(short); break;
-        case 'H': w = widen<unsigned short>, size = sizeof(unsigned short); break;
-        case 'i': w = widen<int>, size = sizeof(int); break;
-        case 'I': w = widen<unsigned int>, size = sizeof(unsigned int); break;
-        case 'l': w = widen<long>, size = sizeof(long); break;
-        case 'L': w = widen<unsigned long>, size = sizeof(unsigned long); break;
-        case 'q': w = widen<long long>, size = sizeof(long long); break;
-        case 'Q': w = widen<unsigned long long>, size = sizeof(unsigned long long); break;
-        case 'n': w = widen<Py_ssize_t>, size = sizeof(Py_ssize_t); break;
-        case 'N': w = widen<std::size_t>, size = sizeof(std::size_t); break;
+        case 'd': w = copy_buffer<double>, size = sizeof(double); break;
+        case 'f': w = copy_buffer<float>, size = sizeof(float); break;
+        case 'e': w = copy_buffer<std::uint16_t, half>, size = 2; break;
+        case '?': w = copy_buffer<unsigned char, bool_byte>, size = 1; break;
+        case 'b': w = copy_buffer<signed char>, size = sizeof(signed char); break;
+        case 'B': w = copy_buffer<unsigned char>, size = sizeof(unsigned char); break;
+        case 'h': w = copy_buffer<short>, size = sizeof(short); break;
+        case 'H': w = copy_buffer<unsigned short>, size = sizeof(unsigned short); break;
+        case 'i': w = copy_buffer<int>, size = sizeof(int); break;
+        case 'I': w = copy_buffer<unsigned int>, size = sizeof(unsigned int); break;
+        case 'l': w = copy_buffer<long>, size = sizeof(long); break;
+        case 'L': w = copy_buffer<unsigned long>, size = sizeof(unsigned long); break;
+        case 'q': w = copy_buffer<long long>, size = sizeof(long long); break;
+        case 'Q': w = copy_buffer<unsigned long long>, size = sizeof(unsigned long long); break;
+        case 'n': w = copy_buffer<Py_ssize_t>, size = sizeof(Py_ssize_t); break;
+        case 'N': w = copy_buffer<std::size_t>, size = sizeof(std::size_t); break;
         default: return nullptr;
     }
     return format[1] == '\0' && static_cast<std::size_t>(itemsize) == size ? w : nullptr;
@@ -276,30 +276,30 @@ public:
         const char* format = view_.format != nullptr ? view_.format : "B";
         if (*format == '@') ++format;
         if (view_.ndim == 1 && format[0] == 'Z') return complex;
-        if (view_.ndim == 1 && format[0] != '\0') widen_ = widening(format, view_.itemsize);
+        if (view_.ndim == 1 && format[0] != '\0') copy_ = buffer_copy_for(format, view_.itemsize);
         // memoryview reads its own half floats: not at all before 3.12
         // (CPython gh-90751), with a NaN's payload changed in 3.12 and 3.13.
-        if (memoryview && format[0] == 'e') widen_ = nullptr;
-        if (widen_ == nullptr) release();
-        return widen_ != nullptr ? numbers : none;
+        if (memoryview && format[0] == 'e') copy_ = nullptr;
+        if (copy_ == nullptr) release();
+        return copy_ != nullptr ? numbers : none;
     }
 
-    bool float64() const { return widen_ == static_cast<Widen>(widen<double>); }
+    bool float64() const { return copy_ == static_cast<BufferCopy>(copy_buffer<double>); }
     const char* first() const { return static_cast<const char*>(view_.buf); }
     std::ptrdiff_t step() const { return view_.strides[0]; }
     std::size_t size() const { return static_cast<std::size_t>(view_.shape[0]); }
-    void read(std::vector<double>& out) const { widen_(first(), step(), size(), out); }
+    void read(std::vector<double>& out) const { copy_(first(), step(), size(), out); }
 
     void release() {
         if (held_) PyBuffer_Release(&view_);
         held_ = false;
-        widen_ = nullptr;
+        copy_ = nullptr;
     }
 
 private:
     Py_buffer view_{};
     bool held_ = false;
-    Widen widen_ = nullptr;
+    BufferCopy copy_ = nullptr;
 };
 
 // series.to_numpy() for a pandas Series, else empty; its exception reaches the caller.
@@ -347,17 +347,18 @@ bool each_element(handle src, bool convert, tolvanex::Refusal& refused, Reserve 
     return true;
 }
 
-// The paths in order, for any sink: items() reads an exact list's or
+// The paths in order, for any target (where a conversion puts what it
+// reads): items() reads an exact list's or
 // tuple's items (false: go element by element), read() takes a buffer (and
 // the Series' values it belongs to), each() goes element by element.
-template <typename Sink>
-bool load(handle src, bool convert, Sink& sink) {
+template <typename Target>
+bool load(handle src, bool convert, Target& target) {
     PyObject* obj = src.ptr();
     const bool list = PyList_CheckExact(obj);
     if (list || PyTuple_CheckExact(obj)) {
         PyObject** items = list ? reinterpret_cast<PyListObject*>(obj)->ob_item
                                 : reinterpret_cast<PyTupleObject*>(obj)->ob_item;
-        if (sink.items(items, static_cast<std::size_t>(Py_SIZE(obj)), convert)) return true;
+        if (target.items(items, static_cast<std::size_t>(Py_SIZE(obj)), convert)) return true;
     } else if (convert) {
         // By position, as its values: Series[i] would look i up as a label.
         object values = series_values(obj);
@@ -366,17 +367,17 @@ bool load(handle src, bool convert, Sink& sink) {
         } else if (is_type(obj, "pandas", "DataFrame", true)) {
             refuse_frame();
         }
-        Buffer& buffer = sink.buffer;
+        Buffer& buffer = target.buffer;
         switch (buffer.take(obj)) {
             case Buffer::complex:
-                sink.refused.found = tolvanex::Refusal::complex_values;
+                target.refused.found = tolvanex::Refusal::complex_values;
                 return false;
-            case Buffer::numbers: sink.read(buffer, std::move(values)); return true;
+            case Buffer::numbers: target.read(buffer, std::move(values)); return true;
             case Buffer::none: break;
         }
-        if (values) return sink.each(values, convert);
+        if (values) return target.each(values, convert);
     }
-    return sink.each(src, convert);
+    return target.each(src, convert);
 }
 
 // Values into a vector of their own.
@@ -420,8 +421,8 @@ struct type_caster<std::vector<double>> {
 
     bool load(handle src, bool convert) {
         number_lists::Buffer buffer;
-        number_lists::Copy sink{value, buffer, refused};
-        return number_lists::load(src, convert, sink);
+        number_lists::Copy target{value, buffer, refused};
+        return number_lists::load(src, convert, target);
     }
 
     tolvanex::Refusal refused;
@@ -450,16 +451,16 @@ struct type_caster<tolvanex::NumberView> {
 
     bool load(handle src, bool convert) {
         std::vector<double> copy;
-        Sink sink{{copy, held, refused}, value, owner, small};
-        if (!number_lists::load(src, convert, sink)) return false;
-        if (!sink.in_place) value.own(std::move(copy));
+        InPlace target{{copy, held, refused}, value, owner, small};
+        if (!number_lists::load(src, convert, target)) return false;
+        if (!target.in_place) value.own(std::move(copy));
         return true;
     }
 
     tolvanex::Refusal refused;
 
 private:
-    struct Sink : number_lists::Copy {
+    struct InPlace : number_lists::Copy {
         tolvanex::NumberView& view;
         object& owner;
         double* small;
@@ -502,14 +503,14 @@ struct type_caster<tolvanex::ListLength> {
 
     bool load(handle src, bool convert) {
         number_lists::Buffer buffer;
-        Sink sink{value, buffer, refused};
-        return number_lists::load(src, convert, sink);
+        Counting target{value, buffer, refused};
+        return number_lists::load(src, convert, target);
     }
 
     tolvanex::Refusal refused;
 
 private:
-    struct Sink {
+    struct Counting {
         tolvanex::ListLength& out;
         number_lists::Buffer& buffer;
         tolvanex::Refusal& refused;

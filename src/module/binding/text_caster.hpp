@@ -7,8 +7,9 @@
 #include <pybind11/pybind11.h>
 
 #include <cstring>
+#include <string>
 
-#include "../../text/words.hpp"
+#include "../shared/words.hpp"
 #include "../tolvanex.hpp"
 #include "value_checks.hpp"
 
@@ -19,15 +20,19 @@ template <>
 struct type_caster<tolvanex::Folded> {
     static constexpr auto name = const_name("str");
 
-    // Written into an ASCII str; a text that is not ASCII is decoded from
-    // there as UTF-8 (failing as it always has) and that str dropped unseen.
+    // Written into an ASCII str while it is ASCII; a text that is not is
+    // lowered into a buffer and decoded from there as UTF-8 (failing as it
+    // always has), and the str, never shown, dropped.
     static handle cast(const tolvanex::Folded& folded, return_value_policy, handle) {
-        const auto n = static_cast<Py_ssize_t>(folded.text.size());
-        auto str = reinterpret_steal<object>(PyUnicode_New(n, 127));
+        const std::size_t n = folded.text.size();
+        auto str = reinterpret_steal<object>(PyUnicode_New(static_cast<Py_ssize_t>(n), 127));
         if (!str) tolvanex::throw_pending();
-        char* data = reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(str.ptr()));
-        if (folded.write(data)) return str.release();
-        PyObject* decoded = PyUnicode_DecodeUTF8(data, n, nullptr);
+        if (folded.write(reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(str.ptr())), true) == n)
+            return str.release();
+        std::string lowered(n, '\0');
+        folded.write(lowered.data(), false);
+        PyObject* decoded =
+            PyUnicode_DecodeUTF8(lowered.data(), static_cast<Py_ssize_t>(n), nullptr);
         if (decoded == nullptr) tolvanex::throw_pending();
         return decoded;
     }

@@ -31,7 +31,7 @@ namespace detail {
 // With TOLVANEX_CHECK_NUMBER_FORMAT (tools/sanitize), v is also written by a
 // stream with std::cout's locale, and any difference aborts.
 template <typename T>
-inline char* checked([[maybe_unused]] char* begin, char* end, [[maybe_unused]] T v) {
+inline char* verified([[maybe_unused]] char* begin, char* end, [[maybe_unused]] T v) {
 #ifdef TOLVANEX_CHECK_NUMBER_FORMAT
     thread_local std::ostringstream stream;
     stream.str(std::string());
@@ -101,7 +101,7 @@ inline char* layout(char* out, bool negative, std::uint32_t d, int e) {
 // |v| = m / 2^s with m < 2^53 and 4 <= s <= 68, so m * 10^11 and 10^11 * 2^s
 // fit in 128 bits, and the remainder rounds exactly as printf does (to
 // nearest, ties to even). nullptr: the general path decides.
-inline char* usual(char* out, double v) {
+inline char* by_integers(char* out, double v) {
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -157,7 +157,7 @@ inline char* usual(char* out, double v) {
 
 // The library's exact %.6g conversion (printf's rounding of the exact binary
 // value, ties to even; "inf", "-inf", "nan", "-nan" as printf writes them).
-inline char* real(char* out, double v) {
+inline char* by_library(char* out, double v) {
     return std::to_chars(out, out + kMax, v, std::chars_format::general, 6).ptr;
 }
 
@@ -166,10 +166,10 @@ inline char* real(char* out, double v) {
 inline char* format_number(char* out, double v) {
     char* end = nullptr;
 #if defined(__SIZEOF_INT128__)
-    end = detail::usual(out, v);
+    end = detail::by_integers(out, v);
 #endif
-    if (end == nullptr) end = detail::real(out, v);
-    return detail::checked(out, end, v);
+    if (end == nullptr) end = detail::by_library(out, v);
+    return detail::verified(out, end, v);
 }
 
 template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
@@ -180,7 +180,7 @@ inline char* format_number(char* out, T v) {
         *out = static_cast<char>(v);
     else
         end = std::to_chars(out, out + kMax, +v).ptr;  // kMax holds every 64-bit integer
-    return detail::checked(out, end, v);
+    return detail::verified(out, end, v);
 }
 
 }  // namespace tolvanex::numfmt

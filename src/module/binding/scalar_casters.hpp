@@ -1,3 +1,5 @@
+// The casters of int and float parameters.
+//
 // int parameters that never truncate. The standard conversion falls back to
 // int(x) for a number that is not an int (numpy.float32(2.9) became 2); here
 // the fallback keeps only values with int(x) == x, so Decimal('2') still
@@ -5,7 +7,7 @@
 // int(x) would drop its imaginary part, is refused too. The rest, the
 // signature text included, is the standard conversion's.
 //
-// Include it (through refusals.hpp) wherever an int is bound.
+// Include it (through dispatch.hpp) wherever an int is bound.
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -64,3 +66,19 @@ public:
 
 }  // namespace detail
 }  // namespace pybind11
+
+namespace tolvanex {
+
+// A float parameter: to_double, except that a complex number (numpy's
+// converts, dropping its imaginary part) is refused.
+class RealCaster {
+public:
+    bool load(pybind11::handle src, bool convert) {
+        PyObject* obj = src.ptr();
+        if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_value(obj)) return false;
+        return to_double(obj, convert, value);
+    }
+    PYBIND11_TYPE_CASTER(double, pybind11::detail::const_name("float"));
+};
+
+}  // namespace tolvanex

@@ -2,7 +2,7 @@
 // as its repr() when all fit, else the longest cut to a share of the budget.
 // Built-in lists, tuples, dicts and sets are written element by element as
 // the interpreter writes them, so only the elements shown are looked at.
-#include "refusals.hpp"
+#include "dispatch.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +41,7 @@ constexpr char kReprRaised[] = "<repr raised Error>";
 // as kReprRaised then.
 struct Raised {};
 
-py::object checked(PyObject* result) {
+py::object owned_or_raise(PyObject* result) {
     if (result == nullptr) {
         PyErr_Clear();
         throw Raised{};
@@ -52,7 +52,7 @@ py::object checked(PyObject* result) {
 std::string_view utf8(PyObject* text) {
     Py_ssize_t size = 0;
     const char* s = PyUnicode_AsUTF8AndSize(text, &size);
-    if (s == nullptr) checked(nullptr);
+    if (s == nullptr) owned_or_raise(nullptr);
     return {s, static_cast<std::size_t>(size)};
 }
 
@@ -110,7 +110,7 @@ bool show_container(PyObject* obj, Kind kind, std::string& out, std::size_t room
     };
     if (kind <= kTuple && size() == 0) return append(out, shape.empty, room);
     const int entered = Py_ReprEnter(obj);
-    if (entered < 0) checked(nullptr);
+    if (entered < 0) owned_or_raise(nullptr);
     if (entered > 0) return append(out, shape.again, room);
     struct Leave {
         PyObject* obj;
@@ -121,12 +121,12 @@ bool show_container(PyObject* obj, Kind kind, std::string& out, std::size_t room
         out += "...";
         return false;
     }
-    if (Py_EnterRecursiveCall(" while getting the repr of an object") != 0) checked(nullptr);
+    if (Py_EnterRecursiveCall(" while getting the repr of an object") != 0) owned_or_raise(nullptr);
     struct Recursion {
         ~Recursion() { Py_LeaveRecursiveCall(); }
     } recursion;
 
-    const py::object iterator = kind >= kSet ? checked(PyObject_GetIter(obj)) : py::object();
+    const py::object iterator = kind >= kSet ? owned_or_raise(PyObject_GetIter(obj)) : py::object();
     const std::size_t start = out.size();
     std::size_t few = std::string::npos;  // where the first few elements end
     Py_ssize_t pos = 0;                   // PyDict_Next's
@@ -148,7 +148,7 @@ bool show_container(PyObject* obj, Kind kind, std::string& out, std::size_t room
                 if (!PyDict_Next(obj, &pos, &k, &v)) throw Raised{};  // changed while shown
                 key = py::reinterpret_borrow<py::object>(k);
             } else {
-                value = checked(PyIter_Next(iterator.ptr()));
+                value = owned_or_raise(PyIter_Next(iterator.ptr()));
             }
             if (!value) value = py::reinterpret_borrow<py::object>(v);
             if (i > 0) out += ", ";
@@ -193,11 +193,11 @@ bool show(PyObject* obj, std::string& out, std::size_t room) {
     auto shown = py::reinterpret_borrow<py::object>(obj);
     const auto most = static_cast<Py_ssize_t>(room);
     if (PyUnicode_CheckExact(obj) && PyUnicode_GET_LENGTH(obj) + 2 > most) {
-        shown = checked(PyUnicode_Substring(obj, 0, most));
+        shown = owned_or_raise(PyUnicode_Substring(obj, 0, most));
     } else if (PyBytes_CheckExact(obj) && PyBytes_GET_SIZE(obj) + 3 > most) {
-        shown = checked(PyBytes_FromStringAndSize(PyBytes_AS_STRING(obj), most));
+        shown = owned_or_raise(PyBytes_FromStringAndSize(PyBytes_AS_STRING(obj), most));
     }
-    const py::object text = checked(PyObject_Repr(shown.ptr()));
+    const py::object text = owned_or_raise(PyObject_Repr(shown.ptr()));
     return append(out, utf8(text.ptr()), room);
 }
 
@@ -235,7 +235,7 @@ std::string cut(std::string_view s, std::size_t room) {
 }
 
 std::string attribute_text(PyObject* obj, const char* name) {
-    const py::object value = checked(PyObject_GetAttrString(obj, name));
+    const py::object value = owned_or_raise(PyObject_GetAttrString(obj, name));
     if (!PyUnicode_Check(value.ptr())) throw Raised{};
     return std::string(utf8(value.ptr()));
 }
@@ -250,7 +250,7 @@ std::string type_name(PyObject* obj) {
         name = attribute_text(type, "__qualname__");
         const std::size_t dot = module.find('.');
         if (dot != std::string::npos) {
-            const py::object top = checked(PyUnicode_FromStringAndSize(module.data(), dot));
+            const py::object top = owned_or_raise(PyUnicode_FromStringAndSize(module.data(), dot));
             const auto package = py::reinterpret_steal<py::object>(PyImport_GetModule(top.ptr()));
             const auto exported = py::reinterpret_steal<py::object>(
                 package ? PyObject_GetAttrString(package.ptr(), name.c_str()) : nullptr);
@@ -274,18 +274,18 @@ std::string with_article(const std::string& noun) {
 // int's own methods, whatever a subclass defines.
 std::optional<std::string> long_int(PyObject* obj) {
     auto* int_type = reinterpret_cast<PyObject*>(&PyLong_Type);
-    const py::object bits = checked(PyObject_CallMethod(int_type, "bit_length", "O", obj));
+    const py::object bits = owned_or_raise(PyObject_CallMethod(int_type, "bit_length", "O", obj));
     const long long n = PyLong_AsLongLong(bits.ptr());
     if (n <= 1024) return std::nullopt;
     // 2^(n-1) <= |obj| < 2^n: digits or digits - 1 digits.
     auto digits = static_cast<long long>(static_cast<double>(n) * 0.30102999566398120) + 1;
     if (n > 100000) return "an int of about " + std::to_string(digits) + " digits";
-    const py::object magnitude = checked(PyObject_CallMethod(int_type, "__abs__", "O", obj));
-    const py::object ten = checked(PyLong_FromLong(10));
-    const py::object exponent = checked(PyLong_FromLongLong(digits - 1));
-    const py::object power = checked(PyNumber_Power(ten.ptr(), exponent.ptr(), Py_None));
+    const py::object magnitude = owned_or_raise(PyObject_CallMethod(int_type, "__abs__", "O", obj));
+    const py::object ten = owned_or_raise(PyLong_FromLong(10));
+    const py::object exponent = owned_or_raise(PyLong_FromLongLong(digits - 1));
+    const py::object power = owned_or_raise(PyNumber_Power(ten.ptr(), exponent.ptr(), Py_None));
     const int below = PyObject_RichCompareBool(magnitude.ptr(), power.ptr(), Py_LT);
-    if (below < 0) checked(nullptr);
+    if (below < 0) owned_or_raise(nullptr);
     if (below == 1) --digits;
     return "an int of " + std::to_string(digits) + " digits";
 }
@@ -359,7 +359,7 @@ void not_a_list(Sentence& s, PyObject* obj, Takes takes, const Refusal* found) {
 bool many_dimensions(Sentence& s, PyObject* obj) {
     if (!is_type(obj, "numpy", "ndarray")) return false;
     try {
-        const py::object shape = checked(PyObject_GetAttrString(obj, "shape"));
+        const py::object shape = owned_or_raise(PyObject_GetAttrString(obj, "shape"));
         if (!PyTuple_Check(shape.ptr()) || PyTuple_GET_SIZE(shape.ptr()) < 2) return false;
         const auto ndim = PyTuple_GET_SIZE(shape.ptr());
         s.given = "a " + std::to_string(ndim) + "-D array";

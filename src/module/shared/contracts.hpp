@@ -77,7 +77,7 @@ inline bool fits_int(double v) { return v > -2147483649.0 && v < 2147483648.0; }
 
 // Truncation toward zero of a value that must become an int: NaN and values
 // whose integer part lies outside the int range have no defined conversion.
-inline int checked_trunc(double v, const char* fn) {
+inline int trunc_to_int(double v, const char* fn) {
     if (std::isnan(v)) fail_value(fn, "NaN has no integer value");
     if (!fits_int(v)) fail_overflow(fn, "value " + number_text(v) + " does not fit a 32-bit int");
     return static_cast<int>(v);

@@ -5,7 +5,7 @@
 // the same order; a second overload takes a wrong number of arguments or
 // keywords. Both refuse with the binding layer's message, shortened to fit
 // 2 KB with a sentence after it for each refused argument, worded from what
-// its conversion found (refusals.cpp).
+// its conversion found (refusal_message.cpp).
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -21,7 +21,7 @@
 
 #include "../number_view.hpp"
 #include "exhausted_memory.hpp"
-#include "int_caster.hpp"
+#include "scalar_casters.hpp"
 #include "value_checks.hpp"
 
 namespace tolvanex {
@@ -43,7 +43,7 @@ constexpr Takes takes() {
     } else {
         static_assert(std::is_same_v<U, std::vector<double>> || std::is_same_v<U, NumberView> ||
                           std::is_same_v<U, ListLength>,
-                      "a parameter type whose refusal has no sentence (refusals.cpp)");
+                      "a parameter type whose refusal has no sentence (refusal_message.cpp)");
         return Takes::numbers;
     }
 }
@@ -63,18 +63,6 @@ struct RefusedArgument {
 [[noreturn]] void refuse(const std::string& name, const std::string& signature,
                          PyObject* const* args, std::size_t nargs, PyObject* kwargs,
                          std::size_t arity, const RefusedArgument* refused, std::size_t nrefused);
-
-// A float parameter: to_double, except that a complex number (numpy's
-// converts, dropping its imaginary part) is refused.
-class RealCaster {
-public:
-    bool load(pybind11::handle src, bool convert) {
-        PyObject* obj = src.ptr();
-        if (!PyFloat_Check(obj) && !PyLong_Check(obj) && complex_value(obj)) return false;
-        return to_double(obj, convert, value);
-    }
-    PYBIND11_TYPE_CASTER(double, pybind11::detail::const_name("float"));
-};
 
 template <typename T>
 using caster_for =
@@ -110,10 +98,10 @@ struct Arg {
 };
 
 template <auto F>
-struct Checked;
+struct Dispatch;
 
 template <typename R, typename... A, R (*F)(A...)>
-struct Checked<F> {
+struct Dispatch<F> {
     static inline std::string name, signature;
 
     static R call(Arg<A>... args) {
@@ -154,7 +142,7 @@ struct Checked<F> {
 // casters'.
 template <auto F>
 void def(pybind11::module_& m, const char* name, const char* doc) {
-    using C = Checked<F>;
+    using C = Dispatch<F>;
     const auto full = pybind11::cpp_function(&C::call, pybind11::name(name), doc)
                           .attr("__doc__")
                           .template cast<std::string>();

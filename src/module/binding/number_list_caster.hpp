@@ -109,7 +109,10 @@ void assign(std::vector<double>& out, const void* first, std::ptrdiff_t step, st
     out.assign(Reading<Read>{p, step, 0, read}, Reading<Read>{p, step, count, read});
 }
 
-// An exact int small enough to be one digit wide, as its exact double.
+// An exact int small enough to be one digit wide, as its exact double. Read
+// through the unstable API (3.12 on; before, the digit itself): a list of
+// small ints converts as fast as one of floats, where PyLong_AsDouble took
+// half as long again.
 inline bool small_int(PyObject* e, double& v) {
     if (!PyLong_CheckExact(e)) return false;
 #if PY_VERSION_HEX >= 0x030C0000
@@ -356,8 +359,7 @@ bool load(handle src, bool convert, Target& target) {
     PyObject* obj = src.ptr();
     const bool list = PyList_CheckExact(obj);
     if (list || PyTuple_CheckExact(obj)) {
-        PyObject** items = list ? reinterpret_cast<PyListObject*>(obj)->ob_item
-                                : reinterpret_cast<PyTupleObject*>(obj)->ob_item;
+        PyObject** items = PySequence_Fast_ITEMS(obj);
         if (target.items(items, static_cast<std::size_t>(Py_SIZE(obj)), convert)) return true;
     } else if (convert) {
         // By position, as its values: Series[i] would look i up as a label.

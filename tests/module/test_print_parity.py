@@ -350,7 +350,8 @@ int main(void) {
 
 def embedding_flags():
     """Compiler and linker flags for a program embedding this interpreter."""
-    version = sysconfig.get_python_version()
+    # python3.11d-config for a debug interpreter, whose extensions it finds.
+    version = sysconfig.get_config_var("LDVERSION") or sysconfig.get_python_version()
     config = shutil.which(f"python{version}-config",
                           path=os.pathsep.join([os.path.join(sys.base_prefix, "bin"), os.environ.get("PATH", "")]))
     if config is None:

@@ -13,14 +13,16 @@ from pathlib import Path
 import pytest
 import tolvanex
 
+from function_table import NAMES, NUMBERS, TABLE
+
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import reference_pages  # noqa: E402
 
 STUB = ROOT / "src" / "module" / "tolvanex.pyi"
 FUNCTIONS = sorted(n for n in dir(tolvanex) if not n.startswith("_") and callable(getattr(tolvanex, n)))
-SILENT = {"mean", "stdev", "kurtosis", "minmax", "logtransform", "vrange", "sigmoid", "tanh", "softplus",
-          "softmax", "maxpool1D", "autoregressive", "pca", "entropy", "gini", "casefold", "tokenize"}
+SILENT = {f.name for f in TABLE if f.silent}
+BARE_NUMBERS = {f.name for f in TABLE if f.prints == NUMBERS}
 
 
 def load_tool(name):
@@ -35,7 +37,7 @@ def stub_functions():
 
 
 def test_every_function_has_a_page_in_the_format():
-    assert len(FUNCTIONS) == 52
+    assert FUNCTIONS == sorted(NAMES)
     assert reference_pages.page_names() == FUNCTIONS
     stub = stub_functions()
     for name in FUNCTIONS:
@@ -213,9 +215,8 @@ def quoted(page_text):
 def test_every_trace_label_is_quoted_on_its_page():
     labels = trace_labels()
     assert sorted(labels) == FUNCTIONS
-    # Two print bare numbers only: every squared difference, the running sum.
-    assert sorted(n for n, found in labels.items() if found) == sorted(set(FUNCTIONS) - SILENT - {
-        "euclidean", "manhattan"})
+    # A function that prints bare numbers only has no label to find.
+    assert sorted(n for n, found in labels.items() if found) == sorted(set(FUNCTIONS) - SILENT - BARE_NUMBERS)
     assert {"Cluster 1 values: ", "Matched Characters are: ", " and ", "Mean of X: "} <= \
         labels["kmeans"] | labels["hamming"] | labels["rmspropslope"]
     missing = {}

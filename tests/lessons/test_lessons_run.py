@@ -14,6 +14,7 @@ from pathlib import Path
 import pytest
 
 import browser as devtools
+from function_table import TABLE
 
 pytestmark = pytest.mark.slow
 
@@ -28,11 +29,7 @@ IDS = list(PATHS)
 CPU_SECONDS_PER_NOTEBOOK = 20
 
 # The functions that print nothing; every other module function writes a trace.
-SILENT = {
-    "mean", "stdev", "kurtosis", "minmax", "logtransform", "vrange", "sigmoid", "tanh",
-    "softplus", "softmax", "maxpool1D", "autoregressive", "pca", "entropy", "gini",
-    "casefold", "tokenize",
-}
+SILENT = {f.name for f in TABLE if f.silent}
 
 for module in ("nbclient", "nbformat", "nbconvert", "matplotlib", "ipykernel"):
     pytest.importorskip(module, reason=f"the lessons extra is not installed ({module} is missing): "

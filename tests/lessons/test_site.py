@@ -14,6 +14,7 @@ from urllib.parse import unquote, urlsplit
 import pytest
 
 import browser as devtools
+from function_table import NAMES
 
 pytestmark = pytest.mark.slow
 
@@ -48,7 +49,7 @@ def site(rendered, tmp_path_factory):
 
 
 def test_every_function_has_its_page(site):
-    assert len(FUNCTIONS) == 52
+    assert FUNCTIONS == sorted(NAMES)
     for name in FUNCTIONS:
         page = (site / "reference" / f"{name}.html").read_text(encoding="utf-8")
         assert f"<h1>{name}" in page, name

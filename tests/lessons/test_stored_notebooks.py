@@ -7,6 +7,8 @@ from pathlib import Path
 
 import pytest
 
+from function_table import NAMES
+
 LESSONS = Path(__file__).resolve().parents[2] / "lessons"
 NOTEBOOKS = sorted(LESSONS.glob("*.ipynb"))
 SOLUTIONS = sorted((LESSONS / "solutions").glob("*.ipynb"))
@@ -68,7 +70,7 @@ def test_every_exercise_has_a_worked_solution(path):
 def test_every_function_is_called_in_some_lesson():
     tolvanex = pytest.importorskip("tolvanex")
     functions = {n for n in dir(tolvanex) if not n.startswith("_") and callable(getattr(tolvanex, n))}
-    assert len(functions) == 52
+    assert functions == set(NAMES)
     called = set()
     for path in NOTEBOOKS:
         for source in cells(path, "code"):

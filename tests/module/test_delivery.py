@@ -28,11 +28,10 @@ import pytest
 import tolvanex as tv
 from hypothesis import HealthCheck, given, settings
 
+from function_table import TABLE
 from support import child_env, fuzz_examples, run_child, stdout_on_fd1
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(__file__)), "robustness"))
-import catalog  # noqa: E402
 
 # ------------------------------------------------------------ program order
 
@@ -134,11 +133,14 @@ def redirected_text(fn, args):
     return buffer.getvalue(), error
 
 
-PRINTING = [f for f in catalog.FUNCTIONS if not f.silent]
+PRINTING = [f for f in TABLE if not f.silent]
 
 
 def test_every_printing_function_is_covered():
-    assert len(PRINTING) == 35
+    # The functions registered to deliver a trace are the ones the table says print.
+    with open(os.path.join(ROOT, "src", "module", "binding", "module.cpp")) as f:
+        registered = re.findall(r'printing<&tv::\w+>>\(m, "(\w+)"', f.read())
+    assert [f.name for f in PRINTING] == registered
 
 
 @pytest.mark.parametrize("fn", PRINTING, ids=[f.name for f in PRINTING])

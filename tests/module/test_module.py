@@ -7,66 +7,12 @@ import sys
 import pytest
 import tolvanex as tv
 
+from function_table import TABLE as FUNCTIONS
+
 TOOLS = pathlib.Path(__file__).parents[2] / "tools"
 
-L = "List[float]"
-W = "List[str]"
-
 # Registration order, documentation string and signature of every function.
-TABLE = [
-    ("mean", "Mean of a list of numbers", [L], "float"),
-    ("euclidean", "Euclidean Distance", [L, L], "float"),
-    ("chebyshev", "Chebyshev Distance", [L, L], "int"),
-    ("correlation", "correlation", [L, L], "float"),
-    ("cosimilarity", "cosimilarity", [L, L], "float"),
-    ("covariance", "covariance", [L, L], "float"),
-    ("entropy", "entropy", [L, L], "float"),
-    ("gini", "gini", [L, L], "float"),
-    ("hamming", "hamming", ["str", "str"], "int"),
-    ("kmeans", "kmeans", [L, L, "float", "float", "float", "float", "int"], "None"),
-    ("lineareg", "lineareg", [L, L, "int"], "float"),
-    ("logtransform", "logtransform", [L], L),
-    ("mae", "mae", [L, L], "float"),
-    ("manhattan", "manhattan", [L, L], "float"),
-    ("max", "max", [L], "int"),
-    ("median", "median", [L], "float"),
-    ("min", "min", [L], "float"),
-    ("minkowski", "minkowski", [L, L, "int"], "float"),
-    ("minmax", "minmax", [L], L),
-    ("mode", "mode", [L], "None"),
-    ("mse", "mse", [L, L], "float"),
-    ("range", "range", [L], "int"),
-    ("rmse", "rmse", [L, L], "float"),
-    ("rsquare", "rsquare", [L, L], "float"),
-    ("samplecovar", "samplecovar", [L, L], "float"),
-    ("samplevar", "samplevar", [L], "float"),
-    ("softmax", "softmax", [L], L),
-    ("stdev", "stdev", [L], "float"),
-    ("variance", "variance", [L], "float"),
-    ("zscore", "zscore", [L], L),
-    ("kurtosis", "Kurtosis", [L], "float"),
-    ("mape", "MAPE", [L, L], "float"),
-    ("rmsle", "RMSLE", [L, L], "float"),
-    ("sigmoid", "Sigmoid", [L], L),
-    ("tanh", "TanH", [L], L),
-    ("vrange", "VRange", ["int", "int", "int"], L),
-    ("anova", "anova", [L, L], "float"),
-    ("gradientdescentslope", "gradientdescentslope", [L, L, "float", "float", "int"], L),
-    ("gradientdescentinter", "gradientdescentinter", [L, L, "float", "float", "int"], L),
-    ("rmspropslope", "rmspropslope", [L, L] + ["float"] * 5 + ["int"], L),
-    ("rmspropinter", "rmspropinter", [L, L] + ["float"] * 5 + ["int"], L),
-    ("softplus", "softplus", [L], L),
-    ("maxpool1D", "maxpool1D", [L, "int", "int", "str"], L),
-    ("movingavg", "movingavg", [L, "int"], L),
-    ("exposmooth", "exposmooth", [L, "float"], L),
-    ("autoregressive", "autoregressive", [L, "float", "float"], L),
-    ("seasondecomp", "seasondecomp", [L], L),
-    ("casefold", "casefold", ["str"], "str"),
-    ("pca", "pca", [L, L, "int", "int"], L),
-    ("stopwords", "stopwords", ["str"], W),
-    ("tokenize", "tokenize", ["str"], W),
-    ("naivebayes", "naivebayes", [L, L, L, W, "int"], L),
-]
+TABLE = [(f.name, f.doc, f.types, f.returns) for f in FUNCTIONS]
 
 
 def test_module_has_no_documentation():
@@ -76,6 +22,7 @@ def test_module_has_no_documentation():
 def test_exactly_the_registered_names_in_registration_order():
     public = [name for name in vars(tv) if not name.startswith("__")]
     assert public == [row[0] for row in TABLE]
+    # The one count written in the tests: every other comes from the table.
     assert len(public) == 52
     assert sorted(n for n in dir(tv) if n.startswith("__")) == sorted(
         ["__doc__", "__file__", "__loader__", "__name__", "__package__", "__spec__"]

@@ -9,6 +9,8 @@ import sys
 import pytest
 import tolvanex as tv
 
+from function_table import NAMES
+
 HERE = pathlib.Path(__file__).parent
 SOURCE_STUB = HERE.parents[1] / "src" / "module" / "tolvanex.pyi"
 INSTALLED_STUB = pathlib.Path(tv.__file__).parent / "tolvanex-stubs" / "__init__.pyi"
@@ -91,7 +93,11 @@ def run_mypy(tmp_path, source):
 
 
 def test_mypy_accepts_every_function(tmp_path):
-    out = run_mypy(tmp_path, HERE / "typing" / "uses_every_function.py")
+    source = HERE / "typing" / "uses_every_function.py"
+    called = set(re.findall(r"\btv\.(\w+)\(", source.read_text()))
+    # Every function of the table is called there, and nothing else.
+    assert called == set(NAMES), (sorted(set(NAMES) - called), sorted(called - set(NAMES)))
+    out = run_mypy(tmp_path, source)
     assert out.returncode == 0, out.stdout + out.stderr
 
 

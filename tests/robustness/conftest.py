@@ -3,7 +3,7 @@ import sys
 
 import pytest
 
-# The shared table of functions sits beside the tests of this folder.
+# The catalog of functions sits beside the tests of this folder.
 sys.path.insert(0, os.path.dirname(__file__))
 
 import catalog  # noqa: E402

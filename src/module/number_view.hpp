@@ -10,7 +10,8 @@
 namespace tolvanex {
 
 // The values in index order: a float64 array in its own memory, through its
-// stride (negative too), anything else in a copy.
+// stride (negative too), a list of floats and ints read as it is added,
+// anything else in a copy.
 class NumberView {
 public:
     NumberView() = default;
@@ -21,7 +22,19 @@ public:
 
     std::size_t size() const { return size_; }
 
-    // f(value) for every element, in index order.
+    // An element of a list read as it goes that the reading cannot take:
+    // the caller converts the list some other way and asks again.
+    struct Unread {};
+
+    // The sum of the elements in index order, as sum_in_order adds them.
+    double sum_in_order() const {
+        if (items_ != nullptr) return sum_of_items();
+        double sum = 0.0;
+        each([&sum](double v) { sum += v; });
+        return sum;
+    }
+
+    // f(value) for every element, in index order (not for a list read as it goes).
     template <typename F>
     void each(F f) const {
         const char* p = first_;
@@ -37,6 +50,16 @@ public:
         first_ = static_cast<const char*>(first);
         step_ = step;
         size_ = size;
+        items_ = nullptr;
+    }
+
+    // The size items of an exact list or tuple, converted as they are added
+    // (floats, and with convert ints), in one pass and with no copy; the
+    // list must not change until the view is done.
+    void read_as_it_goes(const void* items, std::size_t size, bool convert) {
+        items_ = items;
+        size_ = size;
+        convert_ = convert;
     }
 
     void own(std::vector<double> values) {
@@ -45,6 +68,8 @@ public:
     }
 
 private:
+    double sum_of_items() const;  // with the interpreter's own reading (number_view.cpp)
+
     // Buffers need not be aligned.
     static double load(const char* p) {
         double v;
@@ -52,6 +77,8 @@ private:
         return v;
     }
 
+    const void* items_ = nullptr;
+    bool convert_ = true;
     const char* first_ = nullptr;
     std::ptrdiff_t step_ = sizeof(double);
     std::size_t size_ = 0;

@@ -14,9 +14,7 @@ namespace tolvanex {
 // One division of the sum in index order, as mean_of_sum forms it, read in
 // place.
 double mean(const NumberView& values) {
-    double sum = 0.0;
-    values.each([&sum](double v) { sum += v; });
-    return sum / static_cast<double>(values.size());
+    return values.sum_in_order() / static_cast<double>(values.size());
 }
 
 int max(Numbers values) {

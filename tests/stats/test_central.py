@@ -122,3 +122,66 @@ def test_values_beyond_int_that_never_become_extremes_are_accepted(traced):
     # A small value after the first never replaces the running maximum.
     assert traced(tv.max, [5.0, -1e300])[0] == 5
     assert traced(tv.min, [5.0, 1e300])[0] == 5.0
+
+
+class Growing(float):
+    """A float subclass whose __float__ is never asked: read as a float."""
+
+
+class Counted:
+    """Converted through __float__, which is asked once per conversion."""
+
+    calls = 0
+
+    def __float__(self):
+        Counted.calls += 1
+        return 0.25
+
+
+# mean reads a long exact list or tuple of floats and ints as it adds them;
+# any other element makes it convert the list element by element, as it did
+# before, with the same value, the same refusal and each __float__ asked once.
+LONG = [0.1 * i for i in range(40)]
+MEAN_LISTS = {
+    "floats": LONG,
+    "small ints": list(range(40)),
+    "ints a double holds": [2**62 + i for i in range(40)],
+    "an int too large for a double, last": LONG + [2**1024],
+    "mixed": [v if i % 2 else int(i) for i, v in enumerate(LONG)],
+    "a Decimal in the middle": LONG[:20] + [__import__("decimal").Decimal("0.5")] + LONG[20:],
+    "a float subclass first": [Growing(1.5)] + LONG,
+    "True last": LONG + [True],
+}
+
+
+def in_order(values):
+    s = 0.0
+    for v in values:
+        s += float(v)
+    return s / len(values)
+
+
+@pytest.mark.parametrize("container", [list, tuple])
+@pytest.mark.parametrize("kind", MEAN_LISTS, ids=list(MEAN_LISTS))
+def test_mean_of_a_long_list_is_the_sum_in_order(kind, container):
+    values = container(MEAN_LISTS[kind])
+    if kind.startswith("an int too large"):
+        with pytest.raises(TypeError, match="Element 40 of the first argument"):
+            tv.mean(values)
+        return
+    assert same(tv.mean(values), in_order(values))
+
+
+def test_mean_converts_an_other_element_once_and_refuses_as_before():
+    Counted.calls = 0
+    assert same(tv.mean(LONG + [Counted()]), in_order(LONG + [0.25]))
+    assert Counted.calls == 1
+    with pytest.raises(TypeError) as listed:
+        tv.mean(LONG + [None])
+
+    class Plain(list):  # converted element by element from the start
+        pass
+
+    with pytest.raises(TypeError) as plain:
+        tv.mean(Plain(LONG + [None]))
+    assert str(listed.value) == str(plain.value)

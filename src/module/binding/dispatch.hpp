@@ -91,6 +91,23 @@ decltype(auto) value_of(C& caster) {
     return std::move(caster).operator Op();
 }
 
+template <typename A>
+constexpr bool reads_as_it_goes = std::is_same_v<std::decay_t<A>, NumberView>;
+
+template <typename A, typename C>
+void read_as_it_goes(C& caster) {
+    if constexpr (reads_as_it_goes<A>) caster.one_pass = true;
+}
+
+template <typename A, typename C>
+bool load_anew(C& caster, PyObject* obj) {
+    if constexpr (reads_as_it_goes<A>) {
+        return caster.load_anew(obj);
+    } else {
+        return true;
+    }
+}
+
 // An argument not yet converted.
 template <typename T>
 struct Arg {
@@ -112,21 +129,43 @@ struct Dispatch<F> {
     template <std::size_t... I>
     static R convert_and_call(std::index_sequence<I...>, Arg<A>... args) {
         std::tuple<caster_for<A>...> casters;
-        // All are converted, in order, before a refusal, as the binding layer does.
-        const std::array<bool, sizeof...(A)> converted = {
-            std::get<I>(casters).load(args.object, true)...};
-        if (!(converted[I] && ...)) {
-            PyObject* const objects[] = {args.object...};
-            const RefusedArgument all[] = {
-                {I, takes<A>(), args.object, notes_of(std::get<I>(casters))}...};
-            RefusedArgument refused[sizeof...(A)];
-            std::size_t n = 0;
-            for (std::size_t i = 0; i < sizeof...(A); ++i) {
-                if (!converted[i]) refused[n++] = all[i];
+        // A list that a view takes (mean's) is read as the function goes, in
+        // one pass; an element that reading cannot take makes the function
+        // stop before its result, and the list is converted as any other.
+        (read_as_it_goes<A>(std::get<I>(casters)), ...);
+        const bool loaded[] = {std::get<I>(casters).load(args.object, true)...};
+        refuse_unless(loaded, casters, args...);
+        if constexpr ((reads_as_it_goes<A> || ...)) {
+            try {
+                return F(value_of<A>(std::get<I>(casters))...);
+            } catch (const NumberView::Unread&) {
+                const bool again[] = {load_anew<A>(std::get<I>(casters), args.object)...};
+                refuse_unless(again, casters, args...);
             }
-            refuse(name, signature, objects, sizeof...(A), nullptr, sizeof...(A), refused, n);
         }
         return F(value_of<A>(std::get<I>(casters))...);
+    }
+
+    // All are converted, in order, before a refusal, as the binding layer does.
+    template <typename Casters>
+    static void refuse_unless(const bool (&loaded)[sizeof...(A)], const Casters& casters,
+                              Arg<A>... args) {
+        refuse_unless(loaded, casters, std::index_sequence_for<A...>{}, args...);
+    }
+
+    template <typename Casters, std::size_t... I>
+    static void refuse_unless(const bool (&loaded)[sizeof...(A)], const Casters& casters,
+                              std::index_sequence<I...>, Arg<A>... args) {
+        if ((loaded[I] && ...)) return;
+        PyObject* const objects[] = {args.object...};
+        const RefusedArgument all[] = {
+            {I, takes<A>(), args.object, notes_of(std::get<I>(casters))}...};
+        RefusedArgument refused[sizeof...(A)];
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < sizeof...(A); ++i) {
+            if (!loaded[i]) refused[n++] = all[i];
+        }
+        refuse(name, signature, objects, sizeof...(A), nullptr, sizeof...(A), refused, n);
     }
 
     // A wrong number of arguments, or keywords.

@@ -129,7 +129,8 @@ inline bool small_int(PyObject* e, double& v) {
 }
 
 // How far ahead a loop over a list prefetches elements; one that only
-// checks them runs faster, so further (4% less time than at 48).
+// checks them, or sums them, runs faster, so further (4% less time than at
+// 48 for the check, 5 to 15% for mean's sum).
 constexpr std::size_t kAhead = 48, kCheckAhead = 96;
 
 // An exact float, or with conversion an exact int (PyLong_AsDouble, as
@@ -453,23 +454,39 @@ struct type_caster<tolvanex::NumberView> {
 
     bool load(handle src, bool convert) {
         std::vector<double> copy;
-        InPlace target{{copy, held, refused}, value, owner, small};
+        InPlace target{{copy, held, refused}, value, owner, small, one_pass};
         if (!number_lists::load(src, convert, target)) return false;
         if (!target.in_place) value.own(std::move(copy));
         return true;
     }
 
+    // After NumberView::Unread: element by element, as any other list.
+    bool load_anew(handle src) {
+        one_pass = false;
+        return load(src, true);
+    }
+
     tolvanex::Refusal refused;
+    // An exact list or tuple may be read as the function goes (which must
+    // then run no Python code until it is done with the view).
+    bool one_pass = false;
 
 private:
     struct InPlace : number_lists::Copy {
         tolvanex::NumberView& view;
         object& owner;
         double* small;
+        bool one_pass;
         bool in_place = false;
 
-        // A short list goes into the caster itself: no allocation at all.
+        // A short list goes into the caster itself: no allocation at all;
+        // a longer one is read as it goes, where it may be.
         bool items(PyObject** items, std::size_t n, bool convert) {
+            if (n > kSmall && one_pass) {
+                view.read_as_it_goes(items, n, convert);
+                in_place = true;
+                return true;
+            }
             if (n > kSmall) return Copy::items(items, n, convert);
             const number_lists::Item item{convert, nullptr};
             try {

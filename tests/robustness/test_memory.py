@@ -376,3 +376,38 @@ class Huge:
 def test_impossible_list_size_raises_memory_error(fn, scratch):
     out = scratch.call(getattr(tv, fn.name), (Huge(2**50),) + fn.sample[1:])
     assert type(out.error) is MemoryError and out.written == 0, out.error
+
+
+# ------------------------------------------------ page faults of the copies
+
+FAULTS = """
+    import contextlib, os, resource, sys
+    import tolvanex as tv
+    l = [float(i % 97) + 0.5 for i in range(100_000)]
+    calls = {"covariance": lambda: tv.covariance(l, l), "lineareg": lambda: tv.lineareg(l, l, 4),
+             "zscore": lambda: tv.zscore(l), "sigmoid": lambda: tv.sigmoid(l),
+             "python": lambda: [v * 0.5 for v in l]}
+    with open(os.devnull, "w") as null, contextlib.redirect_stdout(null):
+        for call in calls.values():  # the first calls, and the heap's own start
+            call()
+        for name, call in calls.items():
+            before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+            for _ in range(10):
+                call()
+            sys.stderr.write(f"{name}={(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before) / 10}\\n")
+"""
+
+
+@pytest.mark.skipif(ASAN, reason="AddressSanitizer's allocator, not the C heap's, decides the faults there")
+def test_copies_of_the_arguments_fault_only_on_the_first_call():
+    # The C heap hands a large freed copy back to the kernel, and the next
+    # call would fault every page of its copy in again (at 10^5 elements,
+    # half of a call's time in the kernel). A list built as the result
+    # faults as the same list built in Python does.
+    out = subprocess.run([sys.executable, "-c", textwrap.dedent(FAULTS)], capture_output=True, text=True,
+                         timeout=120, check=True)
+    faults = dict(line.split("=") for line in out.stderr.split())
+    faults = {k: float(v) for k, v in faults.items()}
+    assert faults["covariance"] < 5 and faults["lineareg"] < 5, faults
+    python = faults["python"]
+    assert faults["zscore"] <= python + 5 and faults["sigmoid"] <= python + 5, faults

@@ -24,12 +24,15 @@ struct Folded {
     std::size_t write(char* out, bool only_ascii) const;
 };
 
-// tokenize's: the text, which words::for_each_word (shared/words.hpp) splits,
-// the number of its words and whether it is all ASCII.
+// tokenize's: the text, the number of its words and whether it is all
+// ASCII. each_word calls word(context, start, length) for each word in
+// order, as tokenize splits them (text/words.cpp).
 struct Tokens {
     std::string_view text;
     std::size_t count;
     bool ascii;
+    void each_word(void (*word)(void* context, std::size_t start, std::size_t length),
+                   void* context) const;
 };
 
 // Descriptive statistics

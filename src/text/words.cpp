@@ -3,15 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "../module/shared/words.hpp"
 #include "../module/tolvanex.hpp"
 #include "../module/trace/trace.hpp"
+#include "words.hpp"
 
 namespace tolvanex {
 
 Tokens tokenize(std::string_view text) {
     return {text, words::count_words(text.data(), text.size()),
             words::is_ascii(text.data(), text.size())};
+}
+
+void Tokens::each_word(void (*word)(void*, std::size_t, std::size_t), void* context) const {
+    words::for_each_word(text.data(), text.size(), [&](std::size_t start, std::size_t length) {
+        word(context, start, length);
+    });
 }
 
 Words stopwords(std::string text) {

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "../shared/words.hpp"
 #include "../tolvanex.hpp"
 #include "value_checks.hpp"
 
@@ -39,10 +38,12 @@ struct type_caster<tolvanex::Folded> {
 };
 
 // The length of a word whose every character lies below U+0100 (most Western
-// European words; lead bytes 0xC2 and 0xC3), which fits a one-byte str; 0
-// for any other word, which the interpreter's decoder takes.
-inline std::size_t latin1_length(const char* word, std::size_t length) {
+// European words; lead bytes 0xC2 and 0xC3), which fits a one-byte str, and
+// whether all are ASCII; 0 for any other word, which the interpreter's
+// decoder takes.
+inline std::size_t latin1_length(const char* word, std::size_t length, bool& ascii) {
     std::size_t chars = 0;
+    ascii = true;
     for (std::size_t i = 0; i < length; ++chars) {
         const auto c = static_cast<unsigned char>(word[i]);
         if (c < 0x80) {
@@ -50,7 +51,9 @@ inline std::size_t latin1_length(const char* word, std::size_t length) {
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < length &&
                    (static_cast<unsigned char>(word[i + 1]) & 0xC0) == 0x80) {
             i += 2;
+            ascii = false;
         } else {
+            ascii = false;
             return 0;
         }
     }
@@ -76,27 +79,36 @@ struct type_caster<tolvanex::Tokens> {
     static handle cast(const tolvanex::Tokens& tokens, return_value_policy, handle) {
         auto list = reinterpret_steal<object>(PyList_New(static_cast<Py_ssize_t>(tokens.count)));
         if (!list) tolvanex::throw_pending();
-        Py_ssize_t i = 0;
-        const char* text = tokens.text.data();
-        tolvanex::words::for_each_word(
-            text, tokens.text.size(), [&](std::size_t start, std::size_t length) {
-                const char* word = text + start;
-                PyObject* item;
-                std::size_t latin1 = 0;
-                if (length > 1 && (tokens.ascii || tolvanex::words::is_ascii(word, length))) {
-                    item = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
-                    if (item != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(item), word, length);
-                } else if ((latin1 = latin1_length(word, length)) > 1) {
-                    item = PyUnicode_New(static_cast<Py_ssize_t>(latin1), 255);
-                    if (item != nullptr) latin1_decode(word, length, PyUnicode_1BYTE_DATA(item));
-                } else {
-                    item = PyUnicode_DecodeUTF8(word, static_cast<Py_ssize_t>(length),
-                                                nullptr);  // one character: the interpreter's own
-                }
-                if (item == nullptr) tolvanex::throw_pending();
-                PyList_SET_ITEM(list.ptr(), i++, item);
-            });
+        Filling filling{tokens, list.ptr()};
+        tokens.each_word(add_word, &filling);
         return list.release();
+    }
+
+private:
+    struct Filling {
+        const tolvanex::Tokens& tokens;
+        PyObject* list;
+        Py_ssize_t i = 0;
+    };
+
+    static void add_word(void* context, std::size_t start, std::size_t length) {
+        auto& filling = *static_cast<Filling*>(context);
+        const char* word = filling.tokens.text.data() + start;
+        PyObject* item;
+        bool ascii = filling.tokens.ascii;
+        const std::size_t latin1 = ascii || length < 2 ? 0 : latin1_length(word, length, ascii);
+        if (length > 1 && ascii) {
+            item = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
+            if (item != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(item), word, length);
+        } else if (latin1 > 1) {
+            item = PyUnicode_New(static_cast<Py_ssize_t>(latin1), 255);
+            if (item != nullptr) latin1_decode(word, length, PyUnicode_1BYTE_DATA(item));
+        } else {
+            item = PyUnicode_DecodeUTF8(word, static_cast<Py_ssize_t>(length),
+                                        nullptr);  // one character: the interpreter's own
+        }
+        if (item == nullptr) tolvanex::throw_pending();
+        PyList_SET_ITEM(filling.list, filling.i++, item);
     }
 };
 

@@ -1,8 +1,9 @@
-// Registration with refusals of bounded size. The binding layer's own
-// refusal shows every argument's repr() (for 10^7 floats, seconds and a
-// hundred megabytes), so each function takes its arguments as they come
-// (Arg<T>, documented as T) and converts them itself with the same casters in
-// the same order; a second overload takes a wrong number of arguments or
+// The dispatcher of every call: def<> registers a function, Dispatch<F>
+// converts its arguments and calls it. The binding layer's own refusal shows
+// every argument's repr() (for 10^7 floats, seconds and a hundred
+// megabytes), so each function takes its arguments as they come (Arg<T>,
+// documented as T) and converts them itself with the same casters in the
+// same order; a second overload takes a wrong number of arguments or
 // keywords. Both refuse with the binding layer's message, shortened to fit
 // 2 KB with a sentence after it for each refused argument, worded from what
 // its conversion found (refusal_message.cpp).
@@ -10,7 +11,6 @@
 
 #include <pybind11/pybind11.h>
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -454,7 +454,7 @@ struct type_caster<tolvanex::NumberView> {
 
     bool load(handle src, bool convert) {
         std::vector<double> copy;
-        InPlace target{{copy, held, refused}, value, owner, small, one_pass};
+        InPlace target{{copy, held, refused}, value, owner, one_pass};
         if (!number_lists::load(src, convert, target)) return false;
         if (!target.in_place) value.own(std::move(copy));
         return true;
@@ -475,27 +475,13 @@ private:
     struct InPlace : number_lists::Copy {
         tolvanex::NumberView& view;
         object& owner;
-        double* small;
         bool one_pass;
         bool in_place = false;
 
-        // A short list goes into the caster itself: no allocation at all;
-        // a longer one is read as it goes, where it may be.
+        // Read as it goes, where it may be: no copy at all.
         bool items(PyObject** items, std::size_t n, bool convert) {
-            if (n > kSmall && one_pass) {
-                view.read_as_it_goes(items, n, convert);
-                in_place = true;
-                return true;
-            }
-            if (n > kSmall) return Copy::items(items, n, convert);
-            const number_lists::Item item{convert, nullptr};
-            try {
-                for (std::size_t i = 0; i < n; ++i)
-                    small[i] = item(reinterpret_cast<const char*>(items + i));
-            } catch (const number_lists::Refused&) {
-                return false;
-            }
-            view.borrow(small, sizeof(double), n);
+            if (!one_pass) return Copy::items(items, n, convert);
+            view.read_as_it_goes(items, n, convert);
             in_place = true;
             return true;
         }
@@ -508,8 +494,6 @@ private:
         }
     };
 
-    static constexpr std::size_t kSmall = 16;
-    double small[kSmall];
     object owner;
     // Declared after owner: released before it.
     number_lists::Buffer held;

@@ -39,3 +39,16 @@ def test_gini_squares_with_the_library_pow():
     by_product = 1.0 - ((33 / 41) * (33 / 41) + (8 / 41) * (8 / 41))
     assert (expected, by_product) == (0.3140987507436048, 0.31409875074360494)
     assert same(tv.gini([0] * 8, [0] * 33), expected)
+
+
+@pytest.mark.parametrize("fn", [tv.entropy, tv.gini])
+@pytest.mark.parametrize("shared", [[1.0, 2, 3.5] * 40, [1.0, None] * 40, [1.0, "2"]])
+def test_the_same_list_twice_is_taken_as_two_copies_of_it(fn, shared):
+    # entropy(L, L) reads L once; what it returns or refuses is the same.
+    def outcome(*args):
+        try:
+            return fn(*args)
+        except TypeError as e:
+            return str(e).replace("Invoked with", "")
+
+    assert outcome(shared, shared) == outcome(shared, list(shared))

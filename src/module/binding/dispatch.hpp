@@ -133,7 +133,8 @@ struct Dispatch<F> {
         // one pass; an element that reading cannot take makes the function
         // stop before its result, and the list is converted as any other.
         (read_as_it_goes<A>(std::get<I>(casters)), ...);
-        const bool loaded[] = {std::get<I>(casters).load(args.object, true)...};
+        PyObject* const objects[] = {args.object...};
+        const bool loaded[] = {load<I>(casters, objects)...};
         refuse_unless(loaded, casters, args...);
         if constexpr ((reads_as_it_goes<A> || ...)) {
             try {
@@ -144,6 +145,21 @@ struct Dispatch<F> {
             }
         }
         return F(value_of<A>(std::get<I>(casters))...);
+    }
+
+    // entropy(L, L): a list just checked, with no Python code run since, is
+    // not checked again.
+    template <std::size_t I, typename Casters>
+    static bool load(Casters& casters, PyObject* const* objects) {
+        auto& caster = std::get<I>(casters);
+        if constexpr (I > 0) {
+            using This = std::decay_t<std::tuple_element_t<I, std::tuple<A...>>>;
+            using Before = std::decay_t<std::tuple_element_t<I - 1, std::tuple<A...>>>;
+            if constexpr (std::is_same_v<This, ListLength> && std::is_same_v<Before, ListLength>) {
+                return caster.load_after(std::get<I - 1>(casters), objects[I], true);
+            }
+        }
+        return caster.load(objects[I], true);
     }
 
     // All are converted, in order, before a refusal, as the binding layer does.

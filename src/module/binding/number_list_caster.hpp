@@ -507,8 +507,23 @@ struct type_caster<tolvanex::ListLength> {
     bool load(handle src, bool convert) {
         number_lists::Buffer buffer;
         Counting target{value, buffer, refused};
-        return number_lists::load(src, convert, target);
+        const bool ok = number_lists::load(src, convert, target);
+        direct_list = ok && target.direct ? src.ptr() : nullptr;
+        return ok;
     }
+
+    // The same list as the argument before, read directly (so with no Python
+    // code run since): its count, not read again.
+    bool load_after(const type_caster& before, handle src, bool convert) {
+        if (before.direct_list == nullptr || before.direct_list != src.ptr())
+            return load(src, convert);
+        value = before.value;
+        direct_list = before.direct_list;
+        return true;
+    }
+
+    // The exact list or tuple just read directly.
+    PyObject* direct_list = nullptr;
 
     tolvanex::Refusal refused;
 
@@ -517,21 +532,32 @@ private:
         tolvanex::ListLength& out;
         number_lists::Buffer& buffer;
         tolvanex::Refusal& refused;
+        bool direct = false;
 
         bool items(PyObject** items, std::size_t n, bool convert) {
-            for (std::size_t i = 0; i < n; ++i) {
-                if (i + number_lists::kCheckAhead < n)
-                    __builtin_prefetch(items[i + number_lists::kCheckAhead]);
-                PyObject* e = items[i];
+            const auto number = [convert](PyObject* e) {
                 double v;
-                if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v))) continue;
+                if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v)))
+                    return true;
                 try {
                     number_lists::Item{convert, nullptr}.other(e);
                 } catch (const number_lists::Refused&) {
                     return false;
                 }
+                return true;
+            };
+            const std::size_t ahead =
+                n > number_lists::kCheckAhead ? n - number_lists::kCheckAhead : 0;
+            std::size_t i = 0;
+            for (; i < ahead; ++i) {
+                __builtin_prefetch(items[i + number_lists::kCheckAhead]);
+                if (!number(items[i])) return false;
+            }
+            for (; i < n; ++i) {
+                if (!number(items[i])) return false;
             }
             out.n = n;
+            direct = true;
             return true;
         }
         void read(number_lists::Buffer& b, object) {

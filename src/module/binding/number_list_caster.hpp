@@ -133,10 +133,46 @@ inline bool small_int(PyObject* e, double& v) {
 // 48 for the check, 5 to 15% for mean's sum).
 constexpr std::size_t kAhead = 48, kCheckAhead = 96;
 
-// An exact float, or with conversion an exact int (PyLong_AsDouble, as
-// int.__float__), as the standard conversion reads it. Anything else, and an
-// int too large for a double, throws Refused: conversion element by element
-// starts at once.
+// An exact int that a double holds, as PyLong_AsDouble (int.__float__)
+// reads it. Out of line, so the loops over floats and small ints stay tight.
+[[gnu::noinline, gnu::cold]] inline bool exact_int(PyObject* e, double& v) {
+    if (!PyLong_CheckExact(e)) return false;
+    v = PyLong_AsDouble(e);
+    if (v == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        return false;
+    }
+    return true;
+}
+
+// An exact float, or with conversion an exact int, as the standard
+// conversion reads it. Anything else, and an int too large for a double,
+// gives false: that list is converted element by element.
+inline bool direct_number(PyObject* e, bool convert, double& v) {
+    if (PyFloat_CheckExact(e)) {
+        v = PyFloat_AS_DOUBLE(e);
+        return true;
+    }
+    return convert && (small_int(e, v) || exact_int(e, v));
+}
+
+// f(item) for the items in order while it returns true, asking for each
+// object some way ahead, since the objects lie wherever they were made.
+template <std::size_t Ahead, typename F>
+bool each_item(PyObject* const* items, std::size_t n, F f) {
+    const std::size_t ahead = n > Ahead ? n - Ahead : 0;
+    std::size_t i = 0;
+    for (; i < ahead; ++i) {
+        __builtin_prefetch(items[i + Ahead]);
+        if (!f(items[i])) return false;
+    }
+    for (; i < n; ++i) {
+        if (!f(items[i])) return false;
+    }
+    return true;
+}
+
+// direct_number for assign(), which Refused stops.
 struct Refused {};
 
 struct Item {
@@ -151,23 +187,9 @@ struct Item {
         }
         PyObject* e;
         std::memcpy(&e, at, sizeof e);
-        if (PyFloat_CheckExact(e)) return PyFloat_AS_DOUBLE(e);
         double v;
-        if (convert && small_int(e, v)) return v;
-        return other(e);
-    }
-
-    // Out of line, so the loop over floats and small ints stays tight.
-    [[gnu::noinline, gnu::cold]] double other(PyObject* e) const {
-        if (convert && PyLong_CheckExact(e)) {
-            const double d = PyLong_AsDouble(e);
-            if (d == -1.0 && PyErr_Occurred()) {
-                PyErr_Clear();
-                throw Refused{};
-            }
-            return d;
-        }
-        throw Refused{};
+        if (!direct_number(e, convert, v)) throw Refused{};
+        return v;
     }
 };
 
@@ -535,27 +557,11 @@ private:
         bool direct = false;
 
         bool items(PyObject** items, std::size_t n, bool convert) {
-            const auto number = [convert](PyObject* e) {
-                double v;
-                if (PyFloat_CheckExact(e) || (convert && number_lists::small_int(e, v)))
-                    return true;
-                try {
-                    number_lists::Item{convert, nullptr}.other(e);
-                } catch (const number_lists::Refused&) {
-                    return false;
-                }
-                return true;
+            double v;
+            const auto number = [&](PyObject* e) {
+                return number_lists::direct_number(e, convert, v);
             };
-            const std::size_t ahead =
-                n > number_lists::kCheckAhead ? n - number_lists::kCheckAhead : 0;
-            std::size_t i = 0;
-            for (; i < ahead; ++i) {
-                __builtin_prefetch(items[i + number_lists::kCheckAhead]);
-                if (!number(items[i])) return false;
-            }
-            for (; i < n; ++i) {
-                if (!number(items[i])) return false;
-            }
+            if (!number_lists::each_item<number_lists::kCheckAhead>(items, n, number)) return false;
             out.n = n;
             direct = true;
             return true;

@@ -180,8 +180,12 @@ def test_no_reference_is_leaked(fn):
     with Silenced():
         run(50)
         for k in range(len(deltas)):
+            # The trace waits in sys.stdout's buffer as print's text does:
+            # counted with that buffer empty.
+            sys.stdout.flush()
             before = sys.gettotalrefcount()
             run(200)
+            sys.stdout.flush()
             deltas[k] = sys.gettotalrefcount() - before
     cat.COUNTS["calls"] += 850 * len(calls)
     assert not all(d > 0 for d in deltas), f"references gained in each round of {200 * len(calls)} calls: {deltas}"

@@ -29,7 +29,7 @@ import tolvanex as tv
 from hypothesis import HealthCheck, given, settings
 
 from function_table import TABLE
-from support import child_env, fuzz_examples, run_child, stdout_on_fd1
+from support import child_env, fuzz_examples, run_child, stdout_on_fd1, without_sanitizers
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -635,6 +635,7 @@ def test_a_thread_draining_fd1_is_never_starved(tmp_path):
         expected = io.StringIO()
         with contextlib.redirect_stdout(expected):
             tv.movingavg([1.0] * 1200, 400)
+        sys.stdout.flush()  # the trace waits in sys.stdout's buffer, as print's text would
         os.close(1)
         reader.join()
         sys.stderr.write("same" if b"".join(got) == expected.getvalue().encode() else "differs")
@@ -841,8 +842,9 @@ def test_eight_threads_under_thread_sanitizer():
     subprocess.run([cmake, "-S", ROOT, "-B", build, *generator, "-DCMAKE_BUILD_TYPE=Release",
                     f"-Dpybind11_DIR={pybind11_dir}", f"-DPython_EXECUTABLE={sys.executable}",
                     "-DTOLVANEX_EXTRA_FLAGS=-fsanitize=thread;-g", "-DTOLVANEX_EXTRA_LINK_FLAGS=-fsanitize=thread"],
-                   check=True, capture_output=True, timeout=600)
-    subprocess.run([cmake, "--build", build, "-j2"], check=True, capture_output=True, timeout=3600)
+                   check=True, capture_output=True, timeout=600, env=without_sanitizers())
+    subprocess.run([cmake, "--build", build, "-j2"], check=True, capture_output=True, timeout=3600,
+                   env=without_sanitizers())
     env = child_env()
     env["PYTHONPATH"] = build
     env["LD_PRELOAD"] = tsan_runtime()

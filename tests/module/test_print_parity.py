@@ -61,6 +61,11 @@ def daemon_exits(setting, work, runs=3):
     """The exit statuses of a program that ends while a daemon thread loops on `work`."""
     prepare = "sys.stdout.reconfigure(line_buffering=True)" if setting == "line buffered" else ""
     code = DAEMON.format(prepare=prepare, work=work)
+    env = child_env(setting == "unbuffered")
+    if "ASAN_OPTIONS" in env:
+        # The interpreter's own abort at exit is one of the outcomes compared
+        # here, not a fault for the sanitizer pass to report.
+        env["ASAN_OPTIONS"] += ":handle_abort=0"
     statuses = set()
     for _ in range(runs):
         if setting == "terminal":
@@ -68,14 +73,13 @@ def daemon_exits(setting, work, runs=3):
             drain = threading.Thread(target=lambda: _read_all(controller), daemon=True)
             drain.start()
             try:
-                out = run_child(code, stdout=terminal, stderr=subprocess.DEVNULL, timeout=60)
+                out = run_child(code, stdout=terminal, stderr=subprocess.DEVNULL, timeout=60, env=env)
             finally:
                 os.close(terminal)
                 drain.join(10)
                 os.close(controller)
         else:
-            out = run_child(code, setting == "unbuffered", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            timeout=60)
+            out = run_child(code, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, env=env)
         statuses.add(out.returncode)
     return statuses
 

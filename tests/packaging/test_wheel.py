@@ -11,6 +11,7 @@ import venv
 import zipfile
 
 import pytest
+from support import without_sanitizers
 
 pytestmark = pytest.mark.slow  # builds an sdist and a wheel: minutes
 
@@ -33,7 +34,8 @@ def test_installed_package_holds_the_module_and_its_stubs_only():
 
 
 def run(cmd, **kwargs):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=900, **kwargs)
+    # The build tools and the wheel built here are not the sanitizer build.
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=900, env=without_sanitizers(), **kwargs)
     assert out.returncode == 0, f"{cmd}\n{out.stdout[-3000:]}\n{out.stderr[-3000:]}"
     return out
 

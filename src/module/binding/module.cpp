@@ -6,8 +6,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cxxabi.h>
-
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -42,9 +41,11 @@ struct Printing<F> {
                 call.finish();
                 return result;
             }
-        } catch (abi::__forced_unwind&) {
-            // The interpreter ends this thread (a daemon thread at exit).
-            call.abandon();
+        } catch (...) {
+            // The interpreter ends this thread (a daemon thread at exit) by a
+            // forced unwind, an exception foreign to C++ that has no
+            // exception_ptr. Caught as (...), since its object is null.
+            if (!std::current_exception()) call.abandon();
             throw;
         }
     }

@@ -11,6 +11,7 @@ import venv
 import zipfile
 
 import pytest
+
 from support import without_sanitizers
 
 pytestmark = pytest.mark.slow  # builds an sdist and a wheel: minutes

@@ -414,4 +414,8 @@ def test_copies_of_the_arguments_fault_only_on_the_first_call():
     faults = {k: float(v) for k, v in faults.items()}
     assert faults["covariance"] < 5 and faults["lineareg"] < 5, faults
     python = faults["python"]
-    assert faults["zscore"] <= python + 5 and faults["sigmoid"] <= python + 5, faults
+    assert faults["sigmoid"] <= python + 5, faults
+    # zscore also hands its 2 MB of trace to the stream in 60 KiB strs; where
+    # the heap puts them moves its count by up to 1.5% (3.12, 3.13), with a
+    # writer that does nothing as well.
+    assert faults["zscore"] <= python * 1.02 + 5, faults

@@ -70,6 +70,16 @@ def run_child(code, unbuffered=False, **kwargs):
     return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], **kwargs)
 
 
+def drain_until_closed(fd):
+    """Reads fd until its other end is closed (a pipe's or a terminal's)."""
+    while True:
+        try:
+            if not os.read(fd, 1 << 16):
+                return
+        except OSError:
+            return
+
+
 def without_sanitizers():
     """The environment without the sanitizer pass's preloaded runtimes, for a
     program that runs no code of the module."""

@@ -29,7 +29,7 @@ import tolvanex as tv
 from hypothesis import HealthCheck, given, settings
 
 from function_table import TABLE
-from support import child_env, fuzz_examples, run_child, stdout_on_fd1, without_sanitizers
+from support import child_env, drain_until_closed, fuzz_examples, run_child, stdout_on_fd1, without_sanitizers
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -472,15 +472,6 @@ def test_no_more_write_calls_than_print_makes(tmp_path):
         ours, printed = counts(lines, target)
         assert ours <= printed, target
     assert counts(1000, "terminal") == [1000, 1000]
-
-
-def drain_until_closed(fd):
-    while True:
-        try:
-            if not os.read(fd, 1 << 16):
-                return
-        except OSError:
-            return
 
 
 # ------------------------------------------- the same destination as print

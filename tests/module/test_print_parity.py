@@ -21,7 +21,7 @@ import threading
 import pytest
 import tolvanex as tv
 
-from support import child_env, run_child
+from support import child_env, drain_until_closed, run_child
 
 
 def redirected(fn, *args):
@@ -70,7 +70,7 @@ def daemon_exits(setting, work, runs=3):
     for _ in range(runs):
         if setting == "terminal":
             controller, terminal = pty.openpty()
-            drain = threading.Thread(target=lambda: _read_all(controller), daemon=True)
+            drain = threading.Thread(target=drain_until_closed, args=(controller,), daemon=True)
             drain.start()
             try:
                 out = run_child(code, stdout=terminal, stderr=subprocess.DEVNULL, timeout=60, env=env)
@@ -94,15 +94,6 @@ def test_exit_with_a_daemon_thread_inside_a_traced_call_ends_as_with_print(setti
     printed = daemon_exits(setting, "print(9); print(16)")
     ours = daemon_exits(setting, "tolvanex.euclidean([0, 0], [3, 4])")
     assert ours <= printed | {0}, (ours, printed)
-
-
-def _read_all(fd):
-    while True:
-        try:
-            if not os.read(fd, 1 << 16):
-                return
-        except OSError:
-            return
 
 
 # --------------------------------------------------- locks inside write
